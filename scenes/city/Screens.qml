@@ -1,0 +1,6 @@
+import "../kit"
+
+ScreenGroup {
+    LazyScreen { name: "BuildingUpgrade"; source: "BuildingUpgrade.qml" }
+    LazyScreen { name: "BuildingInfo"; source: "BuildingInfo.qml" }
+}

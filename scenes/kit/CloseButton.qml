@@ -1,0 +1,8 @@
+import QtQuick
+
+IconButton {
+    objectName: "close"
+    picture: "ui/close"
+    color: Theme.danger
+    Accessible.name: "Close"
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Templates as T
+import Orvanta
+
+// A scrolling list that makes only the rows in sight. Delegates are `rowWidth` wide.
+ListView {
+    id: list
+
+    property SceneNode node
+    property string emptyText
+    readonly property real rowWidth: width - (scrollBar.visible ? scrollBar.width + 2 : 0)
+
+    visible: !node || node.active
+    model: node ? node.rows : null
+    spacing: 8
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    T.ScrollBar.vertical: GameScrollBar { id: scrollBar }
+
+    EmptyNote {
+        parent: list
+        visible: list.count === 0
+        text: list.emptyText
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Orvanta
+import "../kit"
+
+// Avatar, name and honour bar; a tap opens the profile.
+Tappable {
+    id: strip
+
+    readonly property SceneNode view: Scene.view("Player")
+
+    text: "Profile"
+    implicitWidth: 250
+    implicitHeight: 68
+    radius: height / 2
+    onClicked: Scene.view("MenuActive").call("Profile")
+
+    ButtonFace {
+        control: strip
+        upper: Theme.panelTop
+        lower: Theme.panelBottom
+        rim: Theme.trim
+
+        Rectangle {
+            x: 5
+            y: 5
+            width: 58
+            height: 58
+            radius: 29
+            color: Theme.well
+            border { color: Theme.gold; width: 2 }
+
+            Picture {
+                anchors.centerIn: parent
+                name: strip.view.node("currentAvatar").picture || "menu/profile"
+                size: 40
+            }
+        }
+        GameLabel {
+            x: 72
+            y: 9
+            width: parent.width - x - 20
+            node: strip.view.node("PlayerText/0")
+            font.bold: true
+            fontSizeMode: Text.HorizontalFit
+        }
+        Bar {
+            x: 72
+            y: 38
+            width: parent.width - x - Theme.margin
+            height: 16
+            node: strip.view.node("expSlider")
+            fill: Theme.goldBright
+        }
+    }
+}

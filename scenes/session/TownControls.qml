@@ -1,0 +1,85 @@
+import QtQuick
+import Orvanta
+import "../city"
+import "../kit"
+
+// Everything around the edge of the town: who the player is, what they own, and the ways into the menus.
+Item {
+    id: controls
+
+    component Entry: MenuTile {
+        required property string opens
+
+        onClicked: Scene.view("MenuActive").call(opens)
+    }
+
+    component SideEntry: Entry {
+        implicitWidth: 76
+        implicitHeight: 68
+    }
+
+    PlayerStrip {
+        id: player
+        x: 10
+        y: 8
+    }
+
+    ResourceBar {
+        anchors { right: settings.left; rightMargin: 8; verticalCenter: settings.verticalCenter }
+        width: Math.min(settings.x - player.x - player.width - 16, 1040)
+    }
+
+    IconButton {
+        id: settings
+        anchors { top: parent.top; right: parent.right; margins: 10 }
+        text: "Settings"
+        picture: "ui/settings"
+        color: Theme.panelTop
+        size: 52
+        onClicked: Scene.view("MenuActive").call("Settings")
+    }
+
+    Column {
+        x: 10
+        y: 96
+        spacing: 10
+
+        SideEntry { text: "Reports"; picture: "menu/mission-list"; opens: "Mission" }
+        SideEntry { text: "History"; picture: "menu/history"; opens: "Mission_History" }
+        SideEntry { text: "Pass"; picture: "menu/battle-pass"; opens: "Mission_BattlePass" }
+        SideEntry { text: "Defense"; picture: "menu/defense"; opens: "Defense" }
+        SideEntry { text: "News"; picture: "menu/news"; opens: "News" }
+    }
+
+    Column {
+        anchors { right: parent.right; rightMargin: 10 }
+        y: 96
+        spacing: 10
+
+        SideEntry { text: "Daily"; picture: "menu/daily-rewards"; opens: "DailyRewards" }
+        SideEntry { text: "Videos"; picture: "menu/adverts"; opens: "Rewards" }
+        SideEntry { text: "Wallet"; picture: "menu/deposit"; opens: "Deposit_Withdraw" }
+        SideEntry { text: "Staking"; picture: "menu/staking"; opens: "Staking" }
+        SideEntry { text: "Referral"; picture: "menu/referral"; opens: "ReferalProgram" }
+    }
+
+    BuildingStrip {
+        id: strip
+        anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+    }
+
+    Row {
+        anchors { bottom: parent.bottom; bottomMargin: 10 }
+        x: Math.max((controls.width - width) / 2, strip.visible ? strip.x + strip.width + Theme.margin : 0)
+        spacing: Theme.tight
+
+        Entry { text: "Missions"; picture: "menu/missions"; opens: "Stage" }
+        Entry { text: "Ozmars"; picture: "menu/ozmars"; opens: "Ozmars" }
+        Entry { text: "My NFTs"; picture: "menu/inventory"; opens: "Inventory" }
+        Entry { text: "Items"; picture: "menu/items"; opens: "Consumables" }
+        Entry { text: "Spell book"; picture: "menu/spell-book"; opens: "SpellBook" }
+        Entry { text: "Tavern"; picture: "menu/tavern"; opens: "Tavern" }
+        Entry { text: "Shop"; picture: "menu/shop"; opens: "Shop" }
+        Entry { text: "Ranking"; picture: "menu/ranking"; opens: "Ranking" }
+    }
+}

@@ -1,0 +1,132 @@
+#include "picture_provider.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+constexpr QSize defaultIconSize{128, 128};
+constexpr QColor paleIcon{0xFC, 0xF3, 0xDE};
+constexpr QColor iconShadow{0, 0, 0, 110};
+constexpr QColor drawingPlate{0x5E, 0x94, 0x58};
+constexpr int plateRimDarkness = 320; // percent
+constexpr double plateMaxLightness = 0.5;
+
+// Measures of a plate, as shares of its shorter side.
+constexpr double plateCorner = 0.07;
+constexpr double plateIcon = 0.74;
+constexpr double plateDrawing = 0.96;
+constexpr double plateShadowOffset = 0.02;
+
+QColor parseColor(const QString& hex) {
+    return QColor(hex.startsWith('#') ? hex : '#' + hex);
+}
+
+/// The packer opens an icon with its tint. Full-colour drawings have none.
+QColor ownTint(const QByteArray& svg) {
+    constexpr QByteArrayView opening = "<svg color=\"#";
+    constexpr int digits = 6;
+    return svg.startsWith(opening) ? parseColor(svg.mid(opening.size(), digits)) : QColor();
+}
+
+/// QML may ask for both sides, one or none; a missing side follows the picture's proportions.
+QSize completeSize(QSize requested, QSize natural) {
+    if (requested.width() > 0 && requested.height() > 0) return requested;
+    if (requested.width() <= 0 && requested.height() <= 0) return natural;
+    return natural.scaled(requested.expandedTo({1, 1}), Qt::KeepAspectRatioByExpanding);
+}
+
+QImage emptyImage(QSize size) {
+    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage recolored(QImage image, QColor color) {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    painter.end();
+    return image;
+}
+
+QImage renderWithin(QSvgRenderer& svg, QSize bounds) {
+    QImage image = emptyImage(svg.defaultSize().scaled(bounds, Qt::KeepAspectRatio));
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    return image;
+}
+
+void paintPlate(QPainter& painter, QSizeF size, QColor color) {
+    // A light tint is deepened, or the pale icon would vanish on it.
+    const float lightness = std::min<float>(color.lightnessF(), plateMaxLightness);
+    const QColor centre = QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), lightness);
+
+    QRadialGradient glow(0.5, 0.5, 0.62);
+    glow.setCoordinateMode(QGradient::ObjectMode);
+    glow.setColorAt(0, centre);
+    glow.setColorAt(1, centre.darker(plateRimDarkness));
+
+    const double corner = plateCorner * std::min(size.width(), size.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawRoundedRect(QRectF({}, size), corner, corner);
+}
+
+QImage renderOnPlate(QSvgRenderer& svg, QSize size, QColor color, bool isIcon) {
+    QImage plate = emptyImage(size);
+    QPainter painter(&plate);
+    paintPlate(painter, size, color);
+
+    const QImage picture = renderWithin(svg, size * (isIcon ? plateIcon : plateDrawing));
+    const QPoint corner((size.width() - picture.width()) / 2,
+                        (size.height() - picture.height()) / 2);
+    if (isIcon) {
+        const int offset = qRound(plateShadowOffset * std::min(size.width(), size.height()));
+        painter.drawImage(corner + QPoint(offset, offset), recolored(picture, iconShadow));
+    }
+    painter.drawImage(corner, isIcon ? recolored(picture, paleIcon) : picture);
+    painter.end();
+    return plate;
+}
+
+QImage render(const QByteArray& text, const QUrlQuery& options, QSize requested) {
+    QSvgRenderer svg(text);
+    const QColor tint = ownTint(text);
+    const bool isIcon = tint.isValid();
+    const QSize size = completeSize(requested, isIcon ? defaultIconSize : svg.defaultSize());
+
+    if (options.hasQueryItem("plate")) {
+        const QColor asked = parseColor(options.queryItemValue("plate"));
+        const QColor own = isIcon ? tint : drawingPlate;
+        return renderOnPlate(svg, size, asked.isValid() ? asked : own, isIcon);
+    }
+    const QColor asked = parseColor(options.queryItemValue("tint"));
+    const QImage picture = renderWithin(svg, size);
+    return asked.isValid() ? recolored(picture, asked) : picture;
+}
+
+} // namespace
+
+PictureProvider::PictureProvider() : QQuickImageProvider(Image) {}
+
+QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const QString name = id.section('?', 0, 0);
+    QFile file(":/pictures/" + name + ".svg");
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Unknown picture \"%s\": add it to assets/pictures.txt", qPrintable(name));
+        return {};
+    }
+    QImage image = render(file.readAll(), QUrlQuery(id.section('?', 1)), requestedSize);
+    if (size != nullptr) *size = image.size();
+    return image;
+}
+
+} // namespace orvanta

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+namespace orvanta {
+
+/// Draws the pictures of assets/pictures.txt for QML, at the size that is asked for.
+///
+///     <name>                the bare picture: an icon in its own tint, or a drawing
+///     <name>?tint=RRGGBB    the picture's shape in another colour
+///     <name>?plate          the picture on a rounded plate of its own tint, filling the size
+///     <name>?plate=RRGGBB   the same on a plate of that colour
+///
+/// It keeps no state, so Qt may call it from any thread; Qt Quick caches the results.
+class PictureProvider : public QQuickImageProvider {
+public:
+    PictureProvider();
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+} // namespace orvanta

@@ -27,14 +27,14 @@ Item {
         Picture { anchors.fill: parent; name: "scenery/town" }
 
         // From back to front.
-        TownBuilding { kind: 7; text: "Research"; plot: "640,190" }
-        TownBuilding { kind: 0; text: "Mine"; plot: "330,215" }
-        TownBuilding { kind: 1; text: "Sawmill"; plot: "950,215" }
-        TownBuilding { kind: 3; text: "City hall"; plot: "640,350" }
-        TownBuilding { kind: 2; text: "Farm"; plot: "250,385" }
-        TownBuilding { kind: 4; text: "Warehouse"; plot: "1030,385" }
-        TownBuilding { kind: 6; text: "Housing"; plot: "410,515" }
-        TownBuilding { kind: 5; text: "Barracks"; plot: "870,515" }
-        TownBuilding { kind: 8; text: "Wall"; plot: "640,545" }
+        TownBuilding { kind: 7; text: "Research"; plot: Qt.point(640, 190) }
+        TownBuilding { kind: 0; text: "Mine"; plot: Qt.point(330, 215) }
+        TownBuilding { kind: 1; text: "Sawmill"; plot: Qt.point(950, 215) }
+        TownBuilding { kind: 3; text: "City hall"; plot: Qt.point(640, 350) }
+        TownBuilding { kind: 2; text: "Farm"; plot: Qt.point(250, 385) }
+        TownBuilding { kind: 4; text: "Warehouse"; plot: Qt.point(1030, 385) }
+        TownBuilding { kind: 6; text: "Housing"; plot: Qt.point(410, 515) }
+        TownBuilding { kind: 5; text: "Barracks"; plot: Qt.point(870, 515) }
+        TownBuilding { kind: 8; text: "Wall"; plot: Qt.point(640, 545) }
     }
 }

@@ -18,6 +18,7 @@ Tappable {
         control: button
         upper: [Theme.raised, Theme.goldBright, Theme.danger][button.kind]
         lower: button.golden ? Theme.goldDeep : Qt.darker(upper, 1.3)
+        rim: button.golden ? Theme.gold : Qt.lighter(upper, 1.35)
 
         Column {
             anchors.centerIn: parent

@@ -45,10 +45,11 @@ Item {
         spacing: 10
 
         SideEntry { text: "Reports"; picture: "menu/mission-list"; opens: "Mission" }
+        SideEntry { text: "Quest I"; picture: "menu/daily-quest"; opens: "DailyMission" }
+        SideEntry { text: "Quest II"; picture: "menu/daily-quest"; opens: "DailyMission_2" }
         SideEntry { text: "History"; picture: "menu/history"; opens: "Mission_History" }
         SideEntry { text: "Pass"; picture: "menu/battle-pass"; opens: "Mission_BattlePass" }
         SideEntry { text: "Defense"; picture: "menu/defense"; opens: "Defense" }
-        SideEntry { text: "News"; picture: "menu/news"; opens: "News" }
     }
 
     Column {
@@ -61,6 +62,7 @@ Item {
         SideEntry { text: "Wallet"; picture: "menu/deposit"; opens: "Deposit_Withdraw" }
         SideEntry { text: "Staking"; picture: "menu/staking"; opens: "Staking" }
         SideEntry { text: "Referral"; picture: "menu/referral"; opens: "ReferalProgram" }
+        SideEntry { text: "News"; picture: "menu/news"; opens: "News" }
     }
 
     BuildingStrip {

@@ -86,8 +86,7 @@ QImage renderOnPlate(QSvgRenderer& svg, QSize size, QColor color, bool isIcon) {
     paintPlate(painter, size, color);
 
     const QImage picture = renderWithin(svg, size * (isIcon ? plateIcon : plateDrawing));
-    const QPoint corner((size.width() - picture.width()) / 2,
-                        (size.height() - picture.height()) / 2);
+    const QPoint corner((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2);
     if (isIcon) {
         const int offset = qRound(plateShadowOffset * std::min(size.width(), size.height()));
         painter.drawImage(corner + QPoint(offset, offset), recolored(picture, iconShadow));

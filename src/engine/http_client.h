@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/task.h"
+#include "engine/time.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace orvanta {
+
+struct HttpRequest {
+    std::string method;
+    std::string url;
+    std::map<std::string, std::string> headers;
+    std::string body;
+    /// None means that the request may take as long as it likes.
+    std::optional<Duration> timeout;
+};
+
+struct HttpResponse {
+    /// 0 when no answer came; `error` then says why.
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    bool ok() const { return status >= 200 && status < 300; }
+};
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    /// Never fails: trouble is reported in the response. Redirects are not followed.
+    virtual Task<HttpResponse> send(HttpRequest request) = 0;
+};
+
+} // namespace orvanta

@@ -1,0 +1,123 @@
+#include "engine/time.h"
+
+#include "engine/numbers.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+namespace orvanta {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<std::string_view, 6> placeholders{"yyyy", "MM", "dd", "HH", "mm", "ss"};
+constexpr std::string_view isoPattern = "yyyy-MM-ddTHH:mm:ss";
+constexpr std::string_view isoDayPattern = "yyyy-MM-dd";
+constexpr std::string_view digits = "0123456789";
+
+/// Year, month, day, hour, minute and second, in the order of the placeholders.
+using Fields = std::array<int, placeholders.size()>;
+
+Fields split(Instant moment) {
+    const auto midnight = floor<days>(moment);
+    const year_month_day date{midnight};
+    const hh_mm_ss time{floor<seconds>(moment - midnight)};
+    return {int(date.year()),          int(unsigned(date.month())), int(unsigned(date.day())),
+            int(time.hours().count()), int(time.minutes().count()), int(time.seconds().count())};
+}
+
+std::optional<Instant> join(const Fields& fields) {
+    const auto [y, m, d, hour, minute, second] = fields;
+    const year_month_day date{year{y}, month(m), day(d)};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return sys_days{date} + hours{hour} + minutes{minute} + seconds{second};
+}
+
+std::optional<std::size_t> fieldAtStart(std::string_view pattern) {
+    for (std::size_t field = 0; field < placeholders.size(); ++field) {
+        if (pattern.starts_with(placeholders[field])) return field;
+    }
+    return std::nullopt;
+}
+
+/// Removes ".123456" from the front of the text.
+Duration takeFraction(std::string_view& text) {
+    if (!text.starts_with('.')) return {};
+    const auto end = std::min(text.find_first_not_of(digits, 1), text.size());
+    std::string milliseconds{text.substr(1, end - 1)};
+    milliseconds.resize(3, '0');
+    text.remove_prefix(end);
+    return Duration{parseInt(milliseconds).value_or(0)};
+}
+
+std::optional<Duration> parseZone(std::string_view text) {
+    if (text.empty() || text == "Z") return Duration{};
+    const auto offset = parseDate(text.substr(1), "HH:mm");
+    if (!offset || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    return text[0] == '+' ? offset->time_since_epoch() : -offset->time_since_epoch();
+}
+
+} // namespace
+
+int secondsBetween(Instant from, Instant to) {
+    return saturate(duration_cast<seconds>(to - from).count());
+}
+
+Instant startOfDay(Instant moment) {
+    return floor<days>(moment);
+}
+
+std::string formatIso(Instant moment) {
+    const auto fraction = (moment - floor<seconds>(moment)).count();
+    return formatDate(moment, isoPattern) + (fraction == 0 ? "Z" : fmt::format(".{:03}Z", fraction));
+}
+
+std::optional<Instant> parseIso(std::string_view text) {
+    if (text.size() < isoPattern.size()) return parseDate(text, isoDayPattern);
+    std::string head{text.substr(0, isoPattern.size())};
+    std::ranges::replace(head, ' ', 'T');
+    text.remove_prefix(head.size());
+    const auto moment = parseDate(head, isoPattern);
+    const auto fraction = takeFraction(text);
+    const auto zone = parseZone(text);
+    if (!moment || !zone) return std::nullopt;
+    return *moment + fraction - *zone;
+}
+
+std::string formatDate(Instant moment, std::string_view pattern) {
+    const Fields fields = split(moment);
+    std::string text;
+    while (!pattern.empty()) {
+        const auto field = fieldAtStart(pattern);
+        const auto width = field ? placeholders[*field].size() : 1;
+        text += field ? fmt::format("{:0{}}", fields[*field], width) : std::string(1, pattern.front());
+        pattern.remove_prefix(width);
+    }
+    return text;
+}
+
+std::optional<Instant> parseDate(std::string_view text, std::string_view pattern) {
+    if (text.size() != pattern.size()) return std::nullopt;
+    Fields fields = split(Instant{});
+    while (!pattern.empty()) {
+        const auto field = fieldAtStart(pattern);
+        const auto piece = text.substr(0, field ? placeholders[*field].size() : 1);
+        if (field ? piece.find_first_not_of(digits) != piece.npos : piece[0] != pattern[0])
+            return std::nullopt;
+        if (field) fields[*field] = parseInt(piece).value_or(0);
+        text.remove_prefix(piece.size());
+        pattern.remove_prefix(piece.size());
+    }
+    return join(fields);
+}
+
+int SecondTicker::tick(Instant now) {
+    const int elapsed = secondsBetween(last_, now);
+    if (elapsed <= 0) return 0;
+    last_ = now;
+    return elapsed;
+}
+
+} // namespace orvanta

@@ -23,6 +23,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    /// Set by whoever serves the response.
+    std::string contentType;
 
     bool ok() const { return status >= 200 && status < 300; }
 };

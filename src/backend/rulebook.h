@@ -1,7 +1,8 @@
 #pragma once
 
 #include "backend/call.h"
-#include "session/snapshot_records.h"
+#include "engine/http_client.h"
+#include "session/rules.h"
 
 #include <functional>
 #include <map>
@@ -21,19 +22,50 @@ struct BonusSheet {
     bool running(Instant from, Instant until);
 };
 
+/// What an operator can turn off, and the version that a game must have.
+struct Switches {
+    bool enableLogin = true;
+    bool enableWithdraw = true;
+    std::string currentVersion{gameVersion};
+};
+
+HttpResponse htmlResponse(std::string page);
+HttpResponse jsonResponse(std::string document);
+HttpResponse textResponse(std::string text);
+
 /// Everything that the subsystems teach the back end.
 struct Rulebook {
     /// Server functions by name. Each returns its reply text, or throws a Refusal.
     std::map<std::string, std::function<std::string(Call&)>, std::less<>> endpoints;
 
+    /// Pages and the like, by method and path: "GET /WEB_WAX/Login". They need no sign-in, so their call has
+    /// no player; its arguments are the query parameters and the members of a JSON body. A Refusal is
+    /// answered with an ErrorMessage, and its code as the status.
+    std::map<std::string, std::function<HttpResponse(Call&)>, std::less<>> webRoutes;
+
     /// Run once for a new player, before the first call, in order.
     std::vector<std::function<void(Call&)>> onNewPlayer;
 
-    /// Add up to the bonus totals, and so to warehouse size, population and production.
+    /// Add up to the bonus totals, and so to warehouse size, population and production. While production
+    /// catches up they are asked about past moments, so they go by the sheet's time and change nothing.
     std::vector<std::function<void(Call&, BonusSheet&)>> bonusSources;
 
     /// Run before every endpoint, once production has caught up: whatever time alone settles.
     std::vector<std::function<void(Call&)>> onCatchUp;
+
+    Switches switches;
 };
+
+// Each is in its folder's endpoints.cpp.
+void addSessionEndpoints(Rulebook& rulebook);
+void addWalletEndpoints(Rulebook& rulebook);
+void addCityEndpoints(Rulebook& rulebook);
+void addMissionsEndpoints(Rulebook& rulebook);
+void addCollectionEndpoints(Rulebook& rulebook);
+void addEconomyEndpoints(Rulebook& rulebook);
+void addTavernEndpoints(Rulebook& rulebook);
+
+/// The rules of the whole game.
+Rulebook gameRulebook();
 
 } // namespace orvanta

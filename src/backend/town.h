@@ -8,6 +8,12 @@ namespace orvanta {
 /// The caller's town, caught up to the time of the call. Endpoints change it in place.
 TotalPlayerDataJson& town(Call& call);
 
+/// Gives a new player a town, and the gold and resources to start with.
+void foundTown(Call& call);
+
+/// Runs production from the town's last moment up to the time of the call. The runner does so first.
+void catchUpTown(Call& call);
+
 /// Adds the bonuses up afresh, with all that follows from them. The runner does so before and after
 /// every endpoint, and so does `snapshotReply`.
 void refreshBonuses(Call& call);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "backend/rulebook.h"
+
+#include <memory>
+
+namespace orvanta {
+
+struct BackendOptions {
+    std::string databasePath = ":memory:";
+    /// What the user-management route asks for. With none, that route refuses everyone.
+    std::string apiKey;
+    /// For dice, chests and the like. Secrets never come from it.
+    std::uint64_t seed = 0;
+    /// Makes password hashes cheap, and so weak. For tests only.
+    bool quickPasswordHash = false;
+    Switches switches;
+    /// Hears of what went wrong inside the back end, such as a full disk, on the thread of the request.
+    std::function<void(const std::string&)> onFailure;
+};
+
+/// The local stand-in for all the hosted services; docs/protocol.md describes its routes.
+/// Requests take turns, and each is one transaction that is on disk before it is answered.
+class Backend {
+public:
+    /// Throws std::runtime_error, with one plain line, when the database cannot be used. It is left as it is.
+    Backend(BackendOptions options, const Clock& clock, Rulebook rulebook = gameRulebook());
+    ~Backend();
+
+    /// The request's url is its path and query. Never throws, and may be called from any thread.
+    HttpResponse handle(const HttpRequest& request);
+
+    /// Runs an action just as an endpoint of that player is run, or as a web route for an empty id.
+    /// Tests arrange and inspect state with it. What the action throws undoes it, and is passed on.
+    void transact(const PlayerId& player, const std::function<void(Call&)>& action);
+
+private:
+    class Runner;
+    std::unique_ptr<Runner> runner_;
+};
+
+} // namespace orvanta

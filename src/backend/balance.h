@@ -1,0 +1,49 @@
+#pragma once
+
+// Every number that the back end is free to choose. Those that a screen shows as well are in the rules files.
+
+#include "engine/time.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace orvanta::balance {
+
+// ---- Accounts and the new town ----
+namespace session {
+
+inline constexpr auto accessTokenLife = 1h;
+/// For wallet accounts. A guest has no other way back in, so a guest's never ends.
+inline constexpr auto refreshTokenLife = 24h;
+
+/// In whole gold.
+inline constexpr int startingGold = 5000;
+/// Of iron, wood and food each.
+inline constexpr float startingResources = 350;
+inline constexpr std::string_view freeHeroName = "Aldric";
+
+/// Seasons follow the calendar, starting in January.
+inline constexpr int monthsInSeason = 3;
+
+} // namespace session
+
+// ---- The practice ledger ----
+namespace wallet {} // namespace wallet
+
+// ---- Buildings, troops, research, defense and cards ----
+namespace city {} // namespace city
+
+// ---- Missions, quests, events and the battle pass ----
+namespace missions {} // namespace missions
+
+// ---- Collectibles, items and blends ----
+namespace collection {} // namespace collection
+
+// ---- Tokens, staking, shops, lottery, referrals and adverts ----
+namespace economy {} // namespace economy
+
+// ---- Tavern games, daily rewards and rankings ----
+namespace tavern {} // namespace tavern
+
+} // namespace orvanta::balance

@@ -1,0 +1,7 @@
+#include "backend/rulebook.h"
+
+namespace orvanta {
+
+void addCollectionEndpoints(Rulebook&) {}
+
+} // namespace orvanta

@@ -1,0 +1,7 @@
+#include "backend/rulebook.h"
+
+namespace orvanta {
+
+void addEconomyEndpoints(Rulebook&) {}
+
+} // namespace orvanta

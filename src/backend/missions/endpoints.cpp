@@ -1,0 +1,7 @@
+#include "backend/rulebook.h"
+
+namespace orvanta {
+
+void addMissionsEndpoints(Rulebook&) {}
+
+} // namespace orvanta

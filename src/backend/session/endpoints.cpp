@@ -1,0 +1,7 @@
+#include "backend/rulebook.h"
+
+namespace orvanta {
+
+void addSessionEndpoints(Rulebook&) {}
+
+} // namespace orvanta

@@ -1,0 +1,88 @@
+#include "missions/rules.h"
+
+#include "engine/numbers.h"
+
+namespace orvanta {
+namespace {
+
+LevelTables buildLevelTables() {
+    using T = LevelTables;
+    LevelTables tables;
+    float lastRep = T::initialRep;
+    for (int i = 0; i < stageCount; ++i) {
+        const int stage = i + 1;
+        const auto n = static_cast<float>(stage);
+        lastRep = T::base_rep_mission + lastRep + T::base_rep_mission * power(n, T::exponentRep);
+        tables.RepetitionMissions[i] = lastRep;
+        tables.HonorPerMission[i] = T::baseHonorPerLevel * stage + T::baseHonorPerLevel * i / 10;
+        tables.GoldPerMission[i] =
+            (T::base_gold_mission + T::base_gold_mission * power(n, T::exponent_gold)) / 2;
+        tables.DurationPerMission[i] =
+            (i * 3 + saturate(power(n, T::exponentTime)) + 5) * T::base_time_mission;
+        tables.ExpPerMission[i] = T::base_exp_mission * stage;
+    }
+    return tables;
+}
+
+} // namespace
+
+int LevelTables::honorToPass(int level) const {
+    return saturate(RepetitionMissions.at(level) * static_cast<float>(HonorPerMission.at(level)));
+}
+
+const LevelTables& levelTables() {
+    static const LevelTables tables = buildLevelTables();
+    return tables;
+}
+
+int priceToFinishNow(int remainingSeconds) {
+    // One gold, and one more for every full 66⅔ seconds.
+    return saturate(std::int64_t{std::max(remainingSeconds, 0)} * 90 / 6000 + 1);
+}
+
+MissionRewards rewardsOf(const MissionsData& mission) {
+    return {mission.MissionHonor,        mission.MissionGold,         mission.MissionExp,
+            mission.MissionResourceIron, mission.MissionResourceWood, mission.MissionResourceFood};
+}
+
+MissionRewards rewardsOf(const DailyQuestStats& quest) {
+    return {quest.Honor, quest.Gold, quest.Exp, quest.Iron, quest.Wood, quest.Food};
+}
+
+MissionRewards withBonuses(const MissionRewards& rewards, const BonusData& bonus) {
+    const int earnings = totalBonus(bonus, BonusKind::ResourceEarningsBonus);
+    return {.honor = withBonus(rewards.honor, totalBonus(bonus, BonusKind::MissionHonorBonus)),
+            .gold = withBonus(rewards.gold, totalBonus(bonus, BonusKind::MissionGoldBonus)),
+            .exp = withBonus(rewards.exp, totalBonus(bonus, BonusKind::MissionExperienceBonus)),
+            .iron = withBonus(rewards.iron, earnings),
+            .wood = withBonus(rewards.wood, earnings),
+            .food = withBonus(rewards.food, earnings)};
+}
+
+int missionDuration(int baseSeconds, const BonusData& bonus) {
+    return CalculateModifiedBonus(baseSeconds, totalBonus(bonus, BonusKind::MissionDurationBonus));
+}
+
+MissionRewards eventRewards(int stage, const BonusData& bonus) {
+    if (stage < 0 || stage >= stageCount) return {};
+    constexpr float honorFactor = 1.4F;
+    constexpr float goldFactor = 0.8F;
+    const LevelTables& tables = levelTables();
+    const auto forEventDuration = [&](auto reward) {
+        return static_cast<float>(reward) / static_cast<float>(tables.DurationPerMission[stage]) *
+               eventMissionSeconds;
+    };
+    return withBonuses({.honor = saturate(forEventDuration(tables.HonorPerMission[stage]) * honorFactor),
+                        .gold = forEventDuration(tables.GoldPerMission[stage]) * goldFactor,
+                        .exp = saturate(forEventDuration(tables.ExpPerMission[stage]))},
+                       bonus);
+}
+
+MissionRewards eventRewards(int stage, const BonusData& bonus, float points) {
+    const MissionRewards full = eventRewards(stage, bonus);
+    const auto scaled = [points](auto reward) { return saturate(points * static_cast<float>(reward)) / 100; };
+    return {
+        .honor = scaled(full.honor), .gold = static_cast<float>(scaled(full.gold)), .exp = scaled(full.exp)};
+}
+
+} // namespace orvanta

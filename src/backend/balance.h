@@ -29,7 +29,38 @@ inline constexpr int monthsInSeason = 3;
 } // namespace session
 
 // ---- The practice ledger ----
-namespace wallet {} // namespace wallet
+namespace wallet {
+
+/// In whole OZMAR.
+inline constexpr int startingTokens = 10'000;
+
+struct StarterAsset {
+    std::string_view name;
+    std::string_view rarity;
+    int count = 1;
+};
+
+// Three of a kind for a blend, and a whole civilisation for a set.
+inline constexpr auto starterOzmars = std::to_array<StarterAsset>({
+    {"Zeus", "Common", 3},
+    {"Poseidon", "Uncommon"},
+    {"Anubis", "Common"},
+    {"Osiris", "Common"},
+    {"Isis", "Rare"},
+    {"Thor", "Uncommon"},
+    {"Loki", "Common"},
+    {"Odin", "Common"},
+});
+inline constexpr auto starterHeroes =
+    std::to_array<StarterAsset>({{"Odysseus", "Common", 3}, {"Keops", "Uncommon"}, {"Ragnar", "Rare"}});
+inline constexpr auto starterTroops =
+    std::to_array<StarterAsset>({{"Hoplite", "Common"}, {"Archer", "Common"}, {"Berserk", "Common"}});
+inline constexpr std::string_view starterSticker = "Orvanta - Season 1";
+inline constexpr std::string_view starterTrophy = "Season 1 - TOP 40";
+/// Longer than the lock on a collectible that has just been received.
+inline constexpr auto starterCollectionAge = std::chrono::days{7};
+
+} // namespace wallet
 
 // ---- Buildings, troops, research, defense and cards ----
 namespace city {} // namespace city

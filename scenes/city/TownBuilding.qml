@@ -15,7 +15,7 @@ Tappable {
     x: plot.x - width / 2
     y: plot.y - 90
     width: 200
-    height: 156
+    height: 152
     enabled: tapArea.active
     onClicked: tapArea.click()
 

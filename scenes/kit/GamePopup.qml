@@ -56,6 +56,7 @@ Modal {
             }
             ColumnLayout {
                 id: body
+                Layout.alignment: Qt.AlignHCenter
                 visible: children.length > 0
                 spacing: Theme.gap
             }

@@ -49,7 +49,7 @@ Tappable {
             width: parent.width - x - Theme.margin
             height: 16
             node: strip.view.node("expSlider")
-            fill: Theme.goldBright
+            fill: Theme.legendary
         }
     }
 }

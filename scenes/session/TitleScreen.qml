@@ -110,7 +110,7 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: 36
                 node: page.view.node("sliderLoading")
-                fill: Theme.goldBright
+                fill: Theme.legendary
             }
             GameLabel {
                 Layout.alignment: Qt.AlignHCenter

@@ -13,9 +13,10 @@ Item {
         onClicked: Scene.view("MenuActive").call(opens)
     }
 
-    component SideEntry: Entry {
-        implicitWidth: 76
-        implicitHeight: 68
+    component SideEntry: MenuMedallion {
+        required property string opens
+
+        onClicked: Scene.view("MenuActive").call(opens)
     }
 
     PlayerStrip {
@@ -40,7 +41,7 @@ Item {
     }
 
     Column {
-        x: 10
+        x: 6
         y: 96
         spacing: 10
 
@@ -53,7 +54,7 @@ Item {
     }
 
     Column {
-        anchors { right: parent.right; rightMargin: 10 }
+        anchors { right: parent.right; rightMargin: 6 }
         y: 96
         spacing: 10
 
@@ -72,7 +73,7 @@ Item {
 
     Row {
         anchors { bottom: parent.bottom; bottomMargin: 10 }
-        x: Math.max((controls.width - width) / 2, strip.visible ? strip.x + strip.width + Theme.margin : 0)
+        x: strip.visible ? controls.width - width - 10 : (controls.width - width) / 2
         spacing: Theme.tight
 
         Entry { text: "Missions"; picture: "menu/missions"; opens: "Stage" }

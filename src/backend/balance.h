@@ -72,7 +72,12 @@ namespace missions {} // namespace missions
 namespace collection {} // namespace collection
 
 // ---- Tokens, staking, shops, lottery, referrals and adverts ----
-namespace economy {} // namespace economy
+namespace economy {
+
+/// The amounts of the first `ladderRound`. The second round gives twice as much, and so on.
+inline constexpr std::array advertAmounts{150, 150, 10, 100, 1, 150, 3, 25, 20, 1};
+
+} // namespace economy
 
 // ---- Tavern games, daily rewards and rankings ----
 namespace tavern {} // namespace tavern

@@ -1,7 +1,19 @@
-#include "backend/rulebook.h"
+#include "backend/economy/adverts.h"
+#include "backend/economy/deposits.h"
+#include "backend/economy/lottery.h"
+#include "backend/economy/referrals.h"
+#include "backend/economy/staking.h"
+#include "backend/economy/withdrawals.h"
 
 namespace orvanta {
 
-void addEconomyEndpoints(Rulebook&) {}
+void addEconomyEndpoints(Rulebook& rulebook) {
+    addDeposits(rulebook);
+    addWithdrawals(rulebook);
+    addStaking(rulebook);
+    addLottery(rulebook);
+    addReferrals(rulebook);
+    addAdverts(rulebook);
+}
 
 } // namespace orvanta

@@ -1,0 +1,50 @@
+#include "backend/economy/deposits.h"
+
+#include "backend/chain.h"
+#include "economy/records.h"
+
+#include <limits>
+
+namespace orvanta {
+namespace {
+
+constexpr std::int64_t unitsPerHundredth = unitsPerToken / hundredths(1);
+
+std::int64_t depositedUnits(const ChainTransaction& transaction) {
+    std::int64_t units = 0;
+    for (const TokenTransfer& transfer : transaction.transfers) {
+        if (transfer.to == gameAccount && transfer.memo == depositMemo) units += transfer.units;
+    }
+    return units;
+}
+
+int credit(Call& call, const ChainTransaction& transaction) {
+    const std::int64_t gold = depositedUnits(transaction) / unitsPerHundredth;
+    if (transaction.signer != accountOf(call) || gold <= 0) return DepositCode::FORCED_TRANS;
+    // A deposit that the balance cannot hold stays pending; a refusal would stop every later start-up.
+    if (gold > std::numeric_limits<int>::max() - call.gold()) return DepositCode::PROCESS_ERROR;
+    return call.payOnce(gold, "deposit", "deposit:" + transaction.id) ? DepositCode::OK
+                                                                      : DepositCode::DUPLICATE;
+}
+
+/// Finds the deposits whose game was closed before it could report them. Answers with their number.
+std::string verifyPendingDeposits(Call& call) {
+    int credited = 0;
+    for (const ChainTransaction& transaction : transactionsOf(call, accountOf(call))) {
+        if (credit(call, transaction) == DepositCode::OK) ++credited;
+    }
+    return std::to_string(credited);
+}
+
+} // namespace
+
+int creditDeposit(Call& call, const std::string& transactionId) {
+    const std::optional<ChainTransaction> transaction = findTransaction(call, transactionId);
+    return transaction ? credit(call, *transaction) : DepositCode::PROCESS_ERROR;
+}
+
+void addDeposits(Rulebook& rulebook) {
+    rulebook.endpoints["VerifyPendingDeposits"] = verifyPendingDeposits;
+}
+
+} // namespace orvanta

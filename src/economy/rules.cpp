@@ -1,0 +1,45 @@
+#include "economy/rules.h"
+
+#include "engine/lookup.h"
+#include "engine/numbers.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int potPercent = 80;
+
+int percentOf(std::int64_t amount, int percent) {
+    return saturate(amount * percent / 100);
+}
+
+} // namespace
+
+int stakeLevel(int stakedGold) {
+    return saturate(std::ranges::count_if(stakeLevels,
+                                          [&](const StakeLevel& level) { return stakedGold >= level.gold; }));
+}
+
+std::vector<int> stakeBonuses(int level) {
+    std::vector<int> bonuses(BonusKind::COUNT);
+    for (int reached = 0; reached < level && reached < std::ssize(stakeLevels); ++reached) {
+        bonuses[BonusKind::MissionGoldBonus] += stakeLevels[reached].goldPercent;
+        for (const int kind : stakeLevels[reached].kinds) bonuses[kind] += StakeLevel::kindPercent;
+    }
+    return bonuses;
+}
+
+double earnedGold(const StakeData& stake, Instant at) {
+    constexpr double perGoldAndSecond = StakeRules::totalAPY / StakeRules::secondsInYear;
+    const double seconds = std::chrono::duration<double>(at - stake.lastUpdated).count();
+    return stake.totalGenerated + perGoldAndSecond * (seconds * stake.totalSaved);
+}
+
+int lotteryPot(int totalGold) {
+    return percentOf(totalGold, potPercent);
+}
+
+int lotteryPrize(int pot, int place) {
+    return percentOf(pot, valueAt(LotteryRules::divisionGold, place));
+}
+
+} // namespace orvanta

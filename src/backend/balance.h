@@ -3,6 +3,7 @@
 // Every number that the back end is free to choose. Those that a screen shows as well are in the rules files.
 
 #include "engine/time.h"
+#include "session/rules.h"
 
 #include <array>
 #include <cstdint>
@@ -63,13 +64,48 @@ inline constexpr auto starterCollectionAge = std::chrono::days{7};
 } // namespace wallet
 
 // ---- Buildings, troops, research, defense and cards ----
-namespace city {} // namespace city
+namespace city {
+
+/// A bonus card is due at every so many player levels.
+inline constexpr int levelsPerCard = 5;
+
+// A week's attack, by the defense level.
+inline constexpr int defenseCostPerLevel = 300;
+inline constexpr int defenseBaseDifficulty = 8;
+inline constexpr int defenseDifficultyPerLevel = 4;
+inline constexpr int defenseHonorLossPerLevel = 30;
+
+} // namespace city
 
 // ---- Missions, quests, events and the battle pass ----
 namespace missions {} // namespace missions
 
 // ---- Collectibles, items and blends ----
-namespace collection {} // namespace collection
+namespace collection {
+
+inline constexpr int startingLevel = 1;
+
+struct KeepsakeBonus {
+    int kind;
+    int percent;
+};
+
+/// By sticker type: Halloween, then the seasons. A second sticker of a type adds nothing.
+inline constexpr std::array<KeepsakeBonus, 7> stickerBonuses{{
+    {BonusKind::BuildingCostBonus, 5},
+    {BonusKind::FoodGenBonus, 5},
+    {BonusKind::WoodGenBonus, 5},
+    {BonusKind::IronGenBonus, 5},
+    {BonusKind::PoblationBonus, 5},
+    {BonusKind::MissionExperienceBonus, 5},
+    {BonusKind::MissionHonorBonus, 5},
+}};
+inline constexpr KeepsakeBonus magicCoinBonus{BonusKind::MissionGoldBonus, 3};
+
+/// By the rarity that goes in. A blend gives this, and all that the three had earned, as an experience item.
+inline constexpr std::array blendExperience{500, 1500, 4000};
+
+} // namespace collection
 
 // ---- Tokens, staking, shops, lottery, referrals and adverts ----
 namespace economy {

@@ -1,7 +1,10 @@
-#include "backend/rulebook.h"
+#include "backend/city/endpoints.h"
 
 namespace orvanta {
 
-void addCityEndpoints(Rulebook&) {}
+void addCityEndpoints(Rulebook& rulebook) {
+    addDefense(rulebook);
+    addCards(rulebook);
+}
 
 } // namespace orvanta

@@ -1,12 +1,14 @@
 #pragma once
 
 // The caller's collectibles: what the chain says they own, joined with what the game knows of each.
-// A guest has no wallet, and so owns nothing but the free hero.
+// A guest starts with nothing but the free hero.
 
 #include "backend/call.h"
 #include "collection/inventory_records.h"
 
 namespace orvanta {
+
+struct Asset;
 
 /// An Ozmar or a hero, as it is at the time of the call.
 struct Champion {
@@ -47,14 +49,21 @@ void grantExperience(Call& call, const std::string& id, int experience);
 /// The same amount for every Ozmar in a slot.
 void grantSlottedOzmarsExperience(Call& call, int experience);
 
-// Prizes that live on the chain. Each returns false, and grants nothing, for a guest.
-bool grantOzmar(Call& call, int kind, int rarity);
+// Prizes that live on the chain. A number that names nothing refuses the call.
+void grantOzmar(Call& call, int kind, int rarity);
 /// The kind is an index into `heroKinds`.
-bool grantHero(Call& call, int kind, int rarity);
+void grantHero(Call& call, int kind, int rarity);
 /// The type is an index into `troopNames`, from 1.
-bool grantTroopCollectible(Call& call, int type);
-bool grantSticker(Call& call, int type);
-bool grantTrophy(Call& call, std::string_view name);
+void grantTroopCollectible(Call& call, int type);
+void grantSticker(Call& call, int type);
+void grantTrophy(Call& call, std::string_view name);
+
+// For collectibles that have been burnt, and so are no longer found.
+
+/// Whether it still sits in a slot or on a building, or is away on a task.
+bool wasInUse(Call& call, const Asset& burnt);
+/// Takes it out of the town and the game's books. Returns the experience that it had earned.
+int retire(Call& call, const Asset& burnt);
 
 InventoryJson inventoryOf(Call& call);
 std::string inventoryReply(Call& call);

@@ -1,7 +1,20 @@
-#include "backend/rulebook.h"
+#include "backend/collection/endpoints.h"
+
+#include "backend/collection/assets.h"
+#include "backend/collection/items.h"
 
 namespace orvanta {
 
-void addCollectionEndpoints(Rulebook&) {}
+void addCollectionEndpoints(Rulebook& rulebook) {
+    // The ledger is at hand and the bonuses are added up around every call, so these three are one.
+    for (const char* name : {"UpdateInventory", "UpdateInventoryBonus", "UpdateInventoryData"}) {
+        rulebook.endpoints[name] = inventoryReply;
+    }
+    rulebook.endpoints["GetDigitalInventory"] = itemsReply;
+
+    addKeepsakes(rulebook);
+    addBoostTokens(rulebook);
+    addBlends(rulebook);
+}
 
 } // namespace orvanta

@@ -1,0 +1,34 @@
+#include "shell/desktop.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QSocketNotifier>
+#include <QUrl>
+#include <sys/eventfd.h>
+
+#include <csignal>
+
+namespace orvanta {
+
+Instant SystemClock::now() const {
+    return std::chrono::floor<Duration>(std::chrono::system_clock::now());
+}
+
+Duration SystemClock::localOffset() const {
+    return std::chrono::seconds{QDateTime::currentDateTime().offsetFromUtc()};
+}
+
+void DesktopBrowser::launch(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void quitOnSignals() {
+    // A signal handler may do next to nothing, so it only wakes the event loop.
+    static const int wakeUp = eventfd(0, EFD_CLOEXEC);
+    auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { eventfd_write(wakeUp, 1); });
+}
+
+} // namespace orvanta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/device.h"
+#include "engine/time.h"
+
+namespace orvanta {
+
+class SystemClock : public Clock {
+public:
+    Instant now() const override;
+    Duration localOffset() const override;
+};
+
+class DesktopBrowser : public Browser {
+    void launch(const std::string& address) override;
+};
+
+/// Makes SIGINT and SIGTERM end the event loop, as closing the window does.
+void quitOnSignals();
+
+} // namespace orvanta

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/device.h"
+#include "shell/scene_bridge.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace orvanta {
+
+struct WindowSizes {
+    QSize landscape;
+    QSize portrait;
+
+    /// The design sizes, made smaller where the screen has no room for them.
+    static WindowSizes fitting(const QScreen& screen);
+};
+
+/// Shows a game in a window. It runs no frames itself: call `sync` after each.
+class GameWindow {
+public:
+    /// Throws when the scenes cannot be loaded.
+    GameWindow(Scene& scene, Display& display, WindowSizes sizes);
+
+    /// Shows the game as it is now, and tells it the window's width.
+    void sync();
+
+    QQuickWindow& window() const { return *window_; }
+    SceneBridge& bridge() { return bridge_; }
+
+private:
+    QSize wantedSize() const;
+    void turn();
+
+    Display& display_;
+    WindowSizes sizes_;
+    SceneBridge bridge_;
+    QQmlApplicationEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+} // namespace orvanta

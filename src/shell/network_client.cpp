@@ -1,0 +1,54 @@
+#include "shell/network_client.h"
+
+#include <QHostAddress>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace orvanta {
+namespace {
+
+/// The system's proxy, but never for this machine: tokens travel in the clear on loopback.
+class ProxyChoice : public QNetworkProxyFactory {
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        const QString host = query.peerHostName();
+        if (host == "localhost" || QHostAddress(host).isLoopback()) return {QNetworkProxy::NoProxy};
+        return systemProxyForQuery(query);
+    }
+};
+
+HttpResponse responseOf(QNetworkReply& reply) {
+    const auto error = reply.error();
+    if (error == QNetworkReply::OperationCanceledError) return {.error = "The request timed out."};
+
+    // Qt counts every status from 400 up as an error too; only the codes below this one mean a lost answer.
+    const bool cutOff = error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (cutOff || status == 0) return {.error = reply.errorString().toStdString()};
+    return {.status = status, .body = reply.readAll().toStdString()};
+}
+
+} // namespace
+
+NetworkClient::NetworkClient() {
+    manager_.setProxyFactory(new ProxyChoice);
+    manager_.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    manager_.setAutoDeleteReplies(true);
+}
+
+Task<HttpResponse> NetworkClient::send(HttpRequest request) {
+    QNetworkRequest outgoing{QUrl(QString::fromStdString(request.url))};
+    for (const auto& [name, value] : request.headers) {
+        outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    }
+    QNetworkReply* reply = manager_.sendCustomRequest(outgoing, QByteArray::fromStdString(request.method),
+                                                      QByteArray::fromStdString(request.body));
+    if (request.timeout) QTimer::singleShot(*request.timeout, reply, &QNetworkReply::abort);
+
+    const Completion<HttpResponse> answer;
+    QObject::connect(reply, &QNetworkReply::finished,
+                     [reply, answer] { answer.resolve(responseOf(*reply)); });
+    return answer.task();
+}
+
+} // namespace orvanta

@@ -1,0 +1,53 @@
+#include "shell/preferences_file.h"
+
+#include "engine/json.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <fmt/core.h>
+
+namespace orvanta {
+
+PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(path)) {
+    QFile file(path_);
+    if (!file.exists()) return;
+    try {
+        if (!file.open(QIODevice::ReadOnly)) throw ReadError(file.errorString().toStdString());
+        values_ = fromJsonIfAny<Values>(file.readAll().toStdString()).value_or(Values{});
+    } catch (const ReadError&) {
+        // The parser's own message may quote the file, which holds the guest's token.
+        throw std::runtime_error(fmt::format("The preferences in {} cannot be read.", path_.string()));
+    }
+}
+
+std::optional<std::string> PreferencesFile::read(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : std::optional{found->second};
+}
+
+void PreferencesFile::write(const std::string& key, const std::string& value) {
+    Values values = values_;
+    values[key] = value;
+    save(std::move(values));
+}
+
+void PreferencesFile::remove(const std::string& key) {
+    Values values = values_;
+    values.erase(key);
+    save(std::move(values));
+}
+
+void PreferencesFile::save(Values values) {
+    if (values == values_) return;
+    QSaveFile file(QString::fromStdString(path_.string()));
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                       file.write(QByteArray::fromStdString(toJson(values))) >= 0 && file.commit();
+    if (!saved) {
+        throw std::runtime_error(fmt::format("The preferences cannot be saved in {}: {}", path_.string(),
+                                             file.errorString().toStdString()));
+    }
+    values_ = std::move(values);
+}
+
+} // namespace orvanta

@@ -1,0 +1,77 @@
+#include "window/offscreen.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace orvanta {
+namespace {
+
+/// Qt's message handler is a plain function, and may be called from any thread.
+struct Warnings {
+    std::mutex mutex;
+    QStringList lines;
+
+    static Warnings& instance() {
+        static Warnings warnings;
+        return warnings;
+    }
+};
+
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtWarningMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    Warnings& warnings = Warnings::instance();
+    const std::scoped_lock lock(warnings.mutex);
+    warnings.lines << message;
+}
+
+} // namespace
+
+int runTestsOffscreen(int argc, char** argv) {
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("LC_ALL", "C.UTF-8");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+WarningTrap::WarningTrap() : previousHandler_(qInstallMessageHandler(collect)) {}
+
+WarningTrap::~WarningTrap() {
+    qInstallMessageHandler(previousHandler_);
+    QStringList warnings = take();
+    warnings.removeDuplicates();
+    if (!warnings.empty()) ADD_FAILURE() << "Warnings:\n" << warnings.join('\n').toStdString();
+}
+
+QStringList WarningTrap::take() {
+    Warnings& warnings = Warnings::instance();
+    const std::scoped_lock lock(warnings.mutex);
+    return std::exchange(warnings.lines, {});
+}
+
+void AnimationClock::start() {
+    elapsed_ = 0;
+    QAnimationDriver::start();
+}
+
+void AnimationClock::finishAnimations() {
+    // An animation starts counting at its first tick, and may start another when it ends.
+    constexpr int ticks = 3;
+    constexpr qint64 millisecondsPerTick = 5000;
+    for (int tick = 0; tick < ticks; ++tick) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (!isRunning()) return;
+        elapsed_ += millisecondsPerTick;
+        advance();
+    }
+}
+
+} // namespace orvanta

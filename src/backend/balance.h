@@ -78,7 +78,91 @@ inline constexpr int defenseHonorLossPerLevel = 30;
 } // namespace city
 
 // ---- Missions, quests, events and the battle pass ----
-namespace missions {} // namespace missions
+namespace missions {
+
+/// The two missions of a stage, in percent of the stage's rewards and duration.
+inline constexpr std::array missionScale{100, 150};
+
+/// The General's first ten troops are enough for the first stage.
+inline constexpr int baseDifficulty = 6;
+inline constexpr int difficultyPerStage = 2;
+inline constexpr int secondMissionDifficulty = 2;
+
+/// Iron, wood and food are each on offer with this chance, in percent.
+inline constexpr int resourceChance = 60;
+inline constexpr int resourcesPerStage = 40;
+/// Points of success that a bought raise adds to the extras.
+inline constexpr int raisedChance = 10;
+/// A hero's rest, in percent of the mission's duration.
+inline constexpr int restingTime = 25;
+
+struct DailyQuestPlan {
+    /// In percent of a first mission of the player's level.
+    int rewardScale;
+    int extraDifficulty;
+    int seconds;
+    /// A first attempt costs twice this.
+    int goldCostPerAttempt;
+};
+
+inline constexpr std::array<DailyQuestPlan, 2> dailyQuests{{{300, 2, 1800, 1}, {600, 6, 7200, 2}}};
+/// On top of the scaled gold, so that a quest won at the first attempt always pays for itself.
+inline constexpr int dailyGoldPerCost = 3;
+
+struct DailyExtra {
+    int weight;
+    int quantity;
+};
+
+/// By `DailyRewardType`.
+inline constexpr std::array<DailyExtra, 16> dailyExtras{
+    {{0, 0}, {12, 250}, {12, 300}, {12, 300}, {12, 300}, {12, 250}, {8, 10}, {10, 10},
+     {6, 1}, {3, 1},    {4, 1},    {2, 1},    {1, 1},    {3, 1},    {2, 1},  {1, 1}}};
+
+struct CalendarRow {
+    /// An `EventType`.
+    int type;
+    /// Counted from 0 at the start of the cycle.
+    int firstDay;
+    int days;
+    std::string_view title;
+};
+
+/// The calendar repeats. The prize list knows two team events, so a cycle holds two.
+inline constexpr std::chrono::days calendarCycle{28};
+inline constexpr std::chrono::sys_days calendarOrigin{std::chrono::year{2024} / 1 / 1};
+inline constexpr std::array<CalendarRow, 6> calendar{{
+    {1, 0, 3, "Harvest Festival: +20% iron, wood and food"},
+    {5, 4, 4, "Capture the Flag"},
+    {2, 10, 3, "Builders' Fair: +20% building speed and savings"},
+    {3, 14, 3, "Call to Arms: +20% training speed and savings"},
+    {5, 18, 4, "Capture the Flag"},
+    {4, 24, 3, "Scholars' Days: +20% research speed and savings"},
+}};
+/// In percent; the titles above quote it.
+inline constexpr int eventBonus = 20;
+
+inline constexpr auto flagWindow = 6h;
+
+struct StageRange {
+    int first;
+    int last;
+};
+
+/// Each window opens one mission in each range, so that players of every level can take part.
+inline constexpr std::array<StageRange, 4> flagStages{{{1, 1}, {2, 5}, {6, 15}, {16, 50}}};
+
+inline constexpr std::array<std::string_view, 25> starterRewards{
+    "wood_1",  "food_1",  "iron_1",  "troop_1", "chest_1", "gold_1",  "exp_1",  "power_1", "wood_2",
+    "token_1", "iron_2",  "honor_1", "chest_2", "food_2",  "troop_2", "gold_2", "exp_2",   "power_2",
+    "iron_3",  "chest_3", "honor_2", "token_2", "wood_3",  "gold_3",  "chest_4"};
+
+inline constexpr std::array<std::string_view, 25> premiumRewards{
+    "gold_1",  "iron_2",  "chest_2", "token_1", "troop_2", "exp_1",   "power_2", "honor_1", "food_3",
+    "chest_3", "gold_2",  "wood_3",  "token_2", "exp_2",   "troop_3", "honor_2", "iron_4",  "chest_4",
+    "power_3", "gold_3",  "exp_3",   "token_3", "honor_3", "chest_5", "myth_1"};
+
+} // namespace missions
 
 // ---- Collectibles, items and blends ----
 namespace collection {

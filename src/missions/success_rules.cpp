@@ -1,5 +1,6 @@
 #include "missions/success_rules.h"
 
+#include "collection/inventory_rules.h"
 #include "engine/lookup.h"
 #include "engine/numbers.h"
 
@@ -13,26 +14,8 @@ constexpr int cultureEfficiency = 10;
 constexpr int extraPerRarity = 2;
 constexpr int firstMythType = 7;
 
-constexpr std::array<std::string_view, 5> rarities{"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-
-struct Culture {
-    std::string_view name;
-    std::array<std::string_view, 2> heroes;
-    std::array<int, 3> troopTypes;
-};
-
-constexpr std::array<Culture, 3> cultures{{
-    {"Greeks", {"Achilles", "Odysseus"}, {1, 4, 7}},
-    {"Egyptians", {"Ramses II", "Keops"}, {2, 5, 8}},
-    {"Nordics", {"Harald", "Ragnar"}, {3, 6, 9}},
-}};
-
-const Culture* cultureOfHero(std::string_view hero) {
-    for (const Culture& culture : cultures) {
-        if (indexOf(culture.heroes, hero) >= 0) return &culture;
-    }
-    return nullptr;
-}
+/// The militia has none; the other types take turns at being Greek, Egyptian and Nordic.
+constexpr std::array<int, troopTypeCount> troopCivilization{0, 1, 2, 3, 1, 2, 3, 1, 2, 3};
 
 float capOf(bool raised) {
     return raised ? raisedChanceCap : usualChanceCap;
@@ -75,15 +58,15 @@ float ratioPerTroop(int difficulty) {
 }
 
 SuccessEstimate estimateSuccess(const Encounter& encounter, const Army& army, const BonusData& bonus) {
-    const Culture* culture = cultureOfHero(army.heroName);
+    const int culture = heroTraits(army.heroName).civilization;
     SuccessEstimate estimate{.generalExtra = saturate(std::int64_t{encounter.raisedChance} +
                                                       totalBonus(bonus, encounter.chanceBonusKind)),
-                             .heroExtra = (indexOf(rarities, army.heroRarity) + 1) * extraPerRarity,
-                             .culture = culture ? culture->name : std::string_view{}};
+                             .heroExtra = (rarityCode(army.heroRarity) + 1) * extraPerRarity,
+                             .culture = civilizationName(culture)};
     const int extras = saturate(std::int64_t{estimate.generalExtra} + estimate.heroExtra);
 
-    for (int type = 0; type < std::ssize(army.troops); ++type) {
-        const bool sharesCulture = culture && indexOf(culture->troopTypes, type) >= 0 &&
+    for (int type = 0; type < troopTypeCount; ++type) {
+        const bool sharesCulture = culture != 0 && troopCivilization[type] == culture &&
                                    (type < firstMythType || encounter.mythsShareCulture);
         const float each = pointsOfOneTroop(encounter, bonus, type, sharesCulture);
         estimate.points += withBonus(each * static_cast<float>(army.troops[type]), extras);
@@ -96,7 +79,7 @@ PerTroopType troopsNeeded(const Encounter& encounter, const Army& army, const Bo
                           float target) {
     const float chance = estimateSuccess(encounter, army, bonus).chance;
     PerTroopType needed{};
-    for (int type = 0; type < std::ssize(needed); ++type) {
+    for (int type = 0; type < troopTypeCount; ++type) {
         const float each = pointsOfOneTroop(encounter, bonus, type, false);
         if (each <= 0) continue;
         const float fromOthers = chance - each * static_cast<float>(army.troops[type]);

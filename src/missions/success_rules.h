@@ -3,6 +3,7 @@
 // The chance that an army wins. Missions, daily quests and the wall share one model, and differ only in
 // the `Encounter` that they hand to it.
 
+#include "city/training_rules.h"
 #include "missions/daily_quest_records.h"
 #include "missions/records.h"
 #include "session/rules.h"
@@ -12,7 +13,7 @@
 namespace orvanta {
 
 /// One number for each troop type, from militia to Jotunn.
-using PerTroopType = std::array<int, 10>;
+using PerTroopType = std::array<int, troopTypeCount>;
 
 /// How each troop type fares against each monster: -1 weak, 0 normal, 1 strong, 2 very strong.
 inline constexpr std::array<PerTroopType, 12> missionTroopBenefit{{

@@ -1,0 +1,267 @@
+#include "backend/missions/stage_missions.h"
+
+#include "backend/balance.h"
+#include "backend/missions/capture_flag.h"
+#include "backend/missions/expedition.h"
+#include "backend/town.h"
+#include "engine/numbers.h"
+#include "engine/text.h"
+#include "missions/rules.h"
+
+#include <fmt/core.h>
+
+namespace orvanta {
+namespace {
+
+namespace tuning = balance::missions;
+
+constexpr std::string_view inputName = "missionInputJson";
+
+struct MissionPlace {
+    MissionsData mission;
+    /// What a running event mission scores when it ends.
+    std::optional<FlagEffort> flagEffort;
+};
+ORVANTA_RECORD(MissionPlace, mission, flagEffort)
+
+struct MissionBook {
+    static constexpr std::string_view documentName = "missions";
+    /// By `missionIndex`.
+    std::vector<MissionPlace> places;
+    /// Numbers the missions.
+    int dealt = 0;
+};
+ORVANTA_RECORD(MissionBook, places, dealt)
+
+struct MissionHistoryBook {
+    static constexpr std::string_view documentName = "mission-history";
+    HistoryMissions history;
+};
+ORVANTA_RECORD(MissionHistoryBook, history)
+
+MissionsData dealMission(Call& call, int stage, int number) {
+    const int scale = tuning::missionScale.at(number);
+    const int monster = call.random().between(0, monsterNames.size() - 1);
+    const MissionRewards rewards = drawRewards(call, stage, scale);
+    return {.MissionID = std::to_string(++call.own<MissionBook>().dealt),
+            .MissionMonsterID = monster,
+            .MissionHonor = rewards.honor,
+            .MissionGold = rewards.gold,
+            .MissionExp = rewards.exp,
+            .MissionResourceIron = rewards.iron,
+            .MissionResourceWood = rewards.wood,
+            .MissionResourceFood = rewards.food,
+            .MissionDuration = levelTables().DurationPerMission.at(stage) * scale / 100,
+            .MissioName = std::string(monsterNames.at(monster)),
+            .MissionDificult = difficultyOf(call, stage, tuning::secondMissionDifficulty * number),
+            .MissionLevel = stage + 1,
+            .MissionNumber = number,
+            .MissionStatus = MissionStatus::STOPPED};
+}
+
+void replaceMission(Call& call, MissionPlace& place) {
+    place = {.mission = dealMission(call, place.mission.MissionLevel - 1, place.mission.MissionNumber)};
+}
+
+void remember(Call& call, const MissionsData& mission, int result) {
+    HistoryMissions& history = call.own<MissionHistoryBook>().history;
+    const auto filled =
+        std::ranges::count_if(history.Data, [](const auto& entry) { return entry.has_value(); });
+    if (filled < HistoryMissions::capacity) return history.store(static_cast<int>(filled), mission, result);
+    history.shiftAndStore(HistoryMissions::capacity - 1, mission, result);
+}
+
+/// A lost mission makes way for a new one at once, since no screen offers anything to do with it.
+void settle(Call& call, MissionPlace& place) {
+    MissionsData& mission = place.mission;
+    const bool won = call.random().chance(mission.SuccessLaunchedMission);
+    mission.MissionStatus = won ? MissionStatus::COMPLETE : MissionStatus::FAILED;
+    comeHome(call, mission.HeroeID, mission.MissionFinishTime, mission.MissionDuration);
+    remember(call, mission, won ? MissionResult::COMPLETED : MissionResult::FAILED);
+    if (const auto effort = std::exchange(place.flagEffort, {})) scoreFlagEffort(call, *effort);
+    if (!won) replaceMission(call, place);
+}
+
+/// The caller's missions: dealt if there were none, and with those that are due settled as they ended.
+std::vector<MissionPlace>& currentMissions(Call& call) {
+    std::vector<MissionPlace>& places = call.own<MissionBook>().places;
+    for (auto index = static_cast<int>(places.size()); index < missionCount; ++index) {
+        places.push_back({.mission = dealMission(call, index / missionsPerStage, index % missionsPerStage)});
+    }
+
+    std::vector<MissionPlace*> due;
+    for (MissionPlace& place : places) {
+        const MissionsData& mission = place.mission;
+        if (mission.MissionStatus == MissionStatus::RUNNING && mission.MissionFinishTime <= call.now()) {
+            due.push_back(&place);
+        }
+    }
+    std::ranges::sort(due, {}, [](const MissionPlace* place) { return place->mission.MissionFinishTime; });
+    for (MissionPlace* place : due) settle(call, *place);
+    return places;
+}
+
+std::string missionsReply(Call& call) {
+    MissionTotal reply;
+    for (const MissionPlace& place : currentMissions(call)) reply.MissionTotalData.push_back(place.mission);
+    return toJson(reply);
+}
+
+MissionPlace& placeAt(Call& call, int stage, int number) {
+    const int index = missionIndex(stage, number);
+    require(index >= 0, "There is no such mission.", Refusal::BadRequest);
+    require(stage < town(call).User.CurrentLevel, "That stage is still locked.", Refusal::Forbidden);
+    return currentMissions(call).at(index);
+}
+
+/// The mission that the argument names as "stage;number", with stages counted from `firstStage`.
+MissionPlace& namedPlace(Call& call, int firstStage) {
+    const std::vector<std::string> fields = split(call.textArgument(inputName), ';');
+    const auto stage = parseInt(fields.front());
+    const auto number = parseInt(fields.back());
+    require(fields.size() == 2 && stage >= firstStage && number, "Name a mission as stage;number.",
+            Refusal::BadRequest);
+    return placeAt(call, *stage - firstStage, *number);
+}
+
+void requireStopped(const MissionsData& mission) {
+    require(mission.MissionStatus == MissionStatus::STOPPED, "That mission has been launched already.");
+}
+
+/// The least value that a bonus raises to the target.
+int beforeBonus(int target, int percent) {
+    if (percent <= -100) return 0;
+    int value = saturate(std::int64_t{target} * 100 / (100 + std::int64_t{percent}));
+    while (value > 0 && withBonus(value - 1, percent) >= target) --value;
+    while (withBonus(value, percent) < target) ++value;
+    return value;
+}
+
+/// The launch screen's event rewards include the bonuses, and a claim adds those, so they are taken out here.
+void setEventRewards(Call& call, MissionsData& mission, float points) {
+    const MissionRewards shown = eventRewards(mission.MissionLevel - 1, town(call).Bonus, points);
+    const float goldFactor = withBonus(1.F, bonusOf(call, BonusKind::MissionGoldBonus));
+    mission.MissionHonor = beforeBonus(shown.honor, bonusOf(call, BonusKind::MissionHonorBonus));
+    mission.MissionExp = beforeBonus(shown.exp, bonusOf(call, BonusKind::MissionExperienceBonus));
+    mission.MissionGold = goldFactor > 0 ? shown.gold / goldFactor : 0;
+}
+
+/// The chance that the request carries is not trusted.
+std::string launch(Call& call) {
+    const auto request = call.recordArgument<MissionLaunchData>(inputName);
+    MissionPlace& place = placeAt(call, request.missionLevel, request.missionNumber);
+    MissionsData& mission = place.mission;
+    requireStopped(mission);
+
+    if (request.isEvent) mission.MissionDuration = eventMissionSeconds;
+    const int seconds = missionDuration(mission.MissionDuration, town(call).Bonus);
+    mission.MissionFinishTime = call.now() + std::chrono::seconds{seconds};
+    mission.MissionStatus = MissionStatus::RUNNING;
+    mission.HeroeID = request.heroeID;
+
+    const Army army = marchOut(call, request.heroeID, request.quantityTypeTroops, mission.MissionFinishTime);
+    const SuccessEstimate estimate = estimateSuccess(encounterOf(mission), army, town(call).Bonus);
+    mission.SuccessLaunchedMission = request.isEvent ? raisedChanceCap : estimate.chance;
+    if (request.isEvent) {
+        place.flagEffort = enterFlagWindow(call, mission, seconds, saturate(estimate.points));
+        setEventRewards(call, mission, estimate.points);
+    }
+    return missionsReply(call);
+}
+
+void raiseChance(Call& call, MissionsData& mission) {
+    requireStopped(mission);
+    if (mission.isIncreasedChanche > 0) return;
+    call.charge(hundredths(goldValueIncreaseChance), "mission chance");
+    mission.isIncreasedChanche = tuning::raisedChance;
+}
+
+/// A mission that ended while the player made up their mind costs nothing.
+void finishNow(Call& call, MissionsData& mission) {
+    if (mission.MissionStatus != MissionStatus::RUNNING) return;
+    const int price = priceToFinishNow(secondsBetween(call.now(), mission.MissionFinishTime));
+    call.charge(hundredths(price), "mission time");
+    mission.isReducedTime = 1;
+    mission.MissionFinishTime = call.now();
+}
+
+std::string update(Call& call) {
+    const auto request = call.recordArgument<MissionUpdateData>(inputName);
+    const bool raising = request.typeUpdate == MissionUpdateData::RAISE_CHANCE;
+    require(raising || request.typeUpdate == MissionUpdateData::FINISH_NOW, "There is no such update.",
+            Refusal::BadRequest);
+    (raising ? raiseChance : finishNow)(call,
+                                        placeAt(call, request.missionLevel, request.missionNumber).mission);
+    return missionsReply(call);
+}
+
+/// A raised chance that was paid for passes to the new mission.
+std::string skip(Call& call) {
+    MissionPlace& place = namedPlace(call, 0);
+    requireStopped(place.mission);
+    call.charge(hundredths(goldValueSkipMission), "mission skip");
+    const int raised = place.mission.isIncreasedChanche;
+    replaceMission(call, place);
+    place.mission.isIncreasedChanche = raised;
+    return missionsReply(call);
+}
+
+/// The report only prompts a look at the clock, so an early or a repeated one does no harm.
+std::string reportFinished(Call& call) {
+    namedPlace(call, 1);
+    return missionsReply(call);
+}
+
+Payout collect(Call& call, MissionPlace& place) {
+    const MissionsData& mission = place.mission;
+    Payout payout =
+        payRewards(call, rewardsOf(mission), mission.HeroeID, fmt::format("mission {}", mission.MissionID));
+    replaceMission(call, place);
+    return payout;
+}
+
+std::string claim(Call& call) {
+    MissionPlace& place = namedPlace(call, 0);
+    require(place.mission.MissionStatus == MissionStatus::COMPLETE, "That mission has nothing to claim.");
+    MissionsData claimed = place.mission;
+    claimed.MissionStatus = MissionStatus::CLAIMED;
+    const Payout payout = collect(call, place);
+    return toJson(RewardsMissionData{claimed, payout.heroName, payout.ozmarName});
+}
+
+std::string claimAll(Call& call) {
+    const std::int64_t goldBefore = call.gold();
+    RewardsMissionAll total;
+    for (MissionPlace& place : currentMissions(call)) {
+        if (place.mission.MissionStatus != MissionStatus::COMPLETE) continue;
+        const MissionRewards paid = collect(call, place).paid;
+        total.honor += paid.honor;
+        total.exp += paid.exp;
+        total.iron += paid.iron;
+        total.wood += paid.wood;
+        total.food += paid.food;
+    }
+    total.gold = static_cast<float>(call.gold() - goldBefore) / 100;
+    return toJson(total);
+}
+
+std::string historyReply(Call& call) {
+    currentMissions(call);
+    return toJson(call.own<MissionHistoryBook>().history);
+}
+
+} // namespace
+
+void addStageMissions(Rulebook& rulebook) {
+    rulebook.endpoints["UpdateMissions"] = missionsReply;
+    rulebook.endpoints["GetMissions"] = missionsReply;
+    rulebook.endpoints["GetMissionsHistory"] = historyReply;
+    rulebook.endpoints["MissionLaunch"] = launch;
+    rulebook.endpoints["MissionUpdate"] = update;
+    rulebook.endpoints["SkipMission"] = skip;
+    rulebook.endpoints["MissionFinished"] = reportFinished;
+    rulebook.endpoints["MissionClaim"] = claim;
+    rulebook.endpoints["MissionClaimAll"] = claimAll;
+}
+
+} // namespace orvanta

@@ -53,4 +53,26 @@ struct DailyRewardResult {
 };
 ORVANTA_RECORD(DailyRewardResult, typeOfReward, typeOfTroopRes, quantity, rouletteData, rouletteReward)
 
+/// One row of a ranking.
+struct Result {
+    std::string playerId;
+    /// The account's name, '#' and a suffix.
+    std::string playerName;
+    /// 0 for the first place.
+    int rank = 0;
+    double score = 0;
+};
+ORVANTA_RECORD(Result, playerId, playerName, rank, score)
+
+/// The player's own row.
+using CurrentPlayer = Result;
+
+/// One page of a ranking.
+struct RootScore {
+    int limit = 0;
+    int total = 0;
+    std::vector<Result> results;
+};
+ORVANTA_RECORD(RootScore, limit, total, results)
+
 } // namespace orvanta

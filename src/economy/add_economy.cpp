@@ -1,0 +1,24 @@
+#include "economy/deposit_withdraw.h"
+#include "economy/lottery.h"
+#include "economy/premium_features.h"
+#include "economy/referral_program.h"
+#include "economy/rewarded_ads_button.h"
+#include "economy/screens/deposit_withdraw_menu.h"
+#include "economy/stake.h"
+#include "session/subsystems.h"
+
+namespace orvanta {
+
+void addEconomy(Scene& scene, Layout& layout) {
+    // Active on the title screen already, so that the device's address is known by the time of the load.
+    scene.add<ReferralProgram>(layout);
+
+    scene.add<DepositWithdraw>(layout.MainClasses);
+    scene.add<DepositWithdrawMenu>(layout.MainClasses);
+    scene.add<Stake>(layout.MainClasses);
+    scene.add<PremiumFeatures>(layout.MainClasses);
+    scene.add<Lottery>(layout.MainClasses);
+    scene.add<RewardedAdsButton>(layout.MainClasses);
+}
+
+} // namespace orvanta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "economy/rules.h"
+#include "engine/component.h"
+
+namespace orvanta {
+
+/// The weekly lottery as the back end last described it. Nothing here changes when the week does.
+class Lottery : public Component, public LotteryRules {
+public:
+    explicit Lottery(Node& parent) : Component(parent, "Lottery") {}
+
+    Task<> GetWeek();
+    Task<> GetTicketsCurrentWeek();
+    Task<> GetTicketsLastWeek();
+    Task<> GetWinners();
+    Task<> GetAmountGoldLastWeek();
+
+    // The player's own tickets, and everybody's winning ones. Each list is absent until it has been loaded.
+    std::optional<std::vector<Tickets>> tickets;
+    std::optional<std::vector<LastTickets>> lastTickets;
+    std::optional<std::vector<Winners>> winners;
+
+    /// The tickets that are still for sale this week: to anybody, and to this player.
+    int quantityTotalTickets = 0;
+    int quantityUserRemaining = 0;
+    /// The pot that last week's winners share.
+    int quantityGoldLastWeek = 0;
+    /// The reply as it came, with its quotation marks.
+    std::string currentWeek;
+
+private:
+    /// Nothing unless the back end reports success.
+    Task<std::optional<LotteryData>> ask(std::string endpoint);
+};
+
+} // namespace orvanta

@@ -1,0 +1,19 @@
+#include "economy/stake.h"
+
+#include "session/cloud_api.h"
+
+namespace orvanta {
+
+Task<> Stake::UpdateStakedGold() {
+    keep(co_await get<CloudApi>().Call<StakeData>("UpdateStakedGold"));
+}
+
+double Stake::shownEarnings() const {
+    return stakeData ? roundHalfEven(earnedGold(*stakeData, now()), 2) : 0;
+}
+
+void Stake::keep(std::optional<StakeData> reply) {
+    if (reply) stakeData = std::move(reply);
+}
+
+} // namespace orvanta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "economy/rules.h"
+#include "engine/component.h"
+
+namespace orvanta {
+
+/// The player's staked gold, as the back end last described it.
+class Stake : public Component, public StakeRules {
+public:
+    explicit Stake(Node& parent) : Component(parent, "Stake") {}
+
+    Task<> UpdateStakedGold();
+
+    /// The earnings by now, rounded to hundredths as they are shown; 0 before the first record.
+    double shownEarnings() const;
+
+    std::optional<StakeData> stakeData;
+
+private:
+    /// A call that gave no record leaves the previous one in place.
+    void keep(std::optional<StakeData> reply);
+};
+
+} // namespace orvanta

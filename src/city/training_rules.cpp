@@ -1,6 +1,7 @@
 #include "city/training_rules.h"
 
 #include "engine/lookup.h"
+#include "engine/numbers.h"
 
 #include <algorithm>
 
@@ -17,6 +18,12 @@ TroopAllowance troopAllowance(const std::vector<Troops>& owned) {
         if (const int index = indexOf(troopNames, troop.TroopsInventory); index > 0) ++allowance[index];
     }
     return allowance;
+}
+
+int countTroops(const std::vector<int>& byType) {
+    std::int64_t total = 0;
+    for (int index = 0; index < troopTypeCount; ++index) total += valueAt(byType, index);
+    return saturate(total);
 }
 
 int openTrainingSlots(int barracksLevel, int researchedSlots, bool premium) {

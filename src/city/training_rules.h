@@ -26,6 +26,9 @@ using TroopAllowance = std::array<int, troopTypeCount>;
 /// How many slots may train each type at once: five for the militia, and one for each troop collectible.
 TroopAllowance troopAllowance(const std::vector<Troops>& owned);
 
+/// The sum over the ten types.
+int countTroops(const std::vector<int>& byType);
+
 int openTrainingSlots(int barracksLevel, int researchedSlots, bool premium);
 
 } // namespace orvanta

@@ -1,0 +1,23 @@
+#include "collection/active_tokens.h"
+#include "collection/blend.h"
+#include "collection/d_inventory.h"
+#include "collection/inventory.h"
+#include "collection/ozmars.h"
+#include "collection/powers.h"
+#include "collection/screens/inventory_select.h"
+#include "session/subsystems.h"
+
+namespace orvanta {
+
+void addCollection(Scene& scene, Layout& layout) {
+    scene.add<Inventory>(layout.MainClasses);
+    scene.add<DInventory>(layout.MainClasses);
+    scene.add<Ozmars>(layout.MainClasses);
+    scene.add<Powers>(layout.MainClasses);
+    scene.add<ActiveTokens>(layout.MainClasses);
+    scene.add<Blend>(layout.MainClasses);
+
+    scene.add<InventorySelect>(layout.menu(MenuId::MENU_INVENTORY));
+}
+
+} // namespace orvanta

@@ -1,0 +1,11 @@
+#include "collection/blend.h"
+
+#include "services/functions.h"
+
+namespace orvanta {
+
+Task<> Blend::VerifyPendingBlend() {
+    co_await get<Functions>().call("VerifyPendingBlend");
+}
+
+} // namespace orvanta

@@ -1,0 +1,30 @@
+#include "collection/inventory.h"
+
+#include "city/training.h"
+#include "services/functions.h"
+#include "session/player.h"
+
+namespace orvanta {
+
+Task<> Inventory::ReduceTimeReceived(std::string idNFT, int currentMenuInventory) {
+    const std::string argument = fmt::format("{};{}", idNFT, currentMenuInventory);
+    const std::string reply = co_await get<Functions>().call("ReduceTiemReceived", "idNFT", argument);
+    log().debug("Set Training: {}", reply);
+    get<Player>().loadInventory(fromJson<InventoryJson>(reply));
+}
+
+const OzmarsInv* Inventory::findOzmar(std::string_view id) const {
+    const auto found = std::ranges::find(totalOzmars, id, &OzmarsInv::OzmarsID);
+    return found == totalOzmars.end() ? nullptr : &*found;
+}
+
+const Heroes* Inventory::findHero(std::string_view id) const {
+    const auto found = std::ranges::find(totalHeroes, id, &Heroes::HeroesID);
+    return found == totalHeroes.end() ? nullptr : &*found;
+}
+
+void Inventory::update() {
+    if (std::exchange(loadedInv, false)) get<Training>().troopInInventory = troopAllowance(totalTroops);
+}
+
+} // namespace orvanta

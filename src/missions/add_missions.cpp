@@ -1,0 +1,21 @@
+#include "missions/battle_pass.h"
+#include "missions/cf_events.h"
+#include "missions/daily_quest.h"
+#include "missions/event_bonus.h"
+#include "missions/missions.h"
+#include "missions/screens/mission_complete.h"
+#include "session/subsystems.h"
+
+namespace orvanta {
+
+void addMissions(Scene& scene, Layout& layout) {
+    scene.add<Missions>(layout.MainClasses);
+    scene.add<DailyQuest>(layout.MainClasses);
+    scene.add<EventBonus>(layout.MainClasses);
+    scene.add<CF_Events>(layout.MainClasses);
+    scene.add<BattlePass>(layout.MainClasses);
+
+    scene.add<Mission_Complete>(layout.menu(MenuId::MENU_MISSION_COMPLETE));
+}
+
+} // namespace orvanta

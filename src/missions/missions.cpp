@@ -1,0 +1,111 @@
+#include "missions/missions.h"
+
+#include "engine/lookup.h"
+#include "session/bonus.h"
+#include "session/cloud_api.h"
+#include "session/menu_active.h"
+#include "session/player.h"
+
+namespace orvanta {
+namespace {
+
+constexpr const char* inputName = "missionInputJson";
+
+std::string stageAndNumber(int missionLevel, int missionNumber) {
+    return fmt::format("{};{}", missionLevel, missionNumber);
+}
+
+std::vector<MissionsData> listOf(std::optional<MissionTotal> reply) {
+    return required(std::move(reply), "the missions").MissionTotalData;
+}
+
+} // namespace
+
+void Missions::loadAllLevels() {
+    static_cast<LevelTables&>(*this) = levelTables();
+    auto& honorOfLevels = get<Player>().TotalHonorAllLevels;
+    for (int level = 0; level < stageCount; ++level) honorOfLevels.at(level) = honorToPass(level);
+}
+
+const MissionsData* Missions::missionAt(int missionLevel, int missionNumber) const {
+    return elementAt(missionDATA, missionIndex(missionLevel, missionNumber));
+}
+
+Task<> Missions::GetMissions() {
+    return fetchMissions("UpdateMissions");
+}
+
+Task<> Missions::GetMissionsHistory() {
+    HistoryTotalData = co_await get<CloudApi>().Call<HistoryMissions>("GetMissionsHistory");
+}
+
+Task<> Missions::MissionLaunchCode(MissionLaunchData launch) {
+    const std::string text = toJson(launch);
+    log().info("{}", text);
+    co_await changeMissions("MissionLaunch", text);
+}
+
+Task<> Missions::MissionUpdate(int missionLevel, int missionNumber, int type) {
+    return changeMissions("MissionUpdate", toJson(MissionUpdateData{missionLevel, missionNumber, type}));
+}
+
+Task<> Missions::SkipMission(int missionLevel, int missionNumber) {
+    return changeMissions("SkipMission", stageAndNumber(missionLevel, missionNumber));
+}
+
+Task<> Missions::MissionFinished(int missionLevel, int missionNumber) {
+    return changeMissions("MissionFinished", stageAndNumber(missionLevel, missionNumber), false);
+}
+
+Task<> Missions::MissionClaim(int missionLevel, int missionNumber) {
+    const auto claim = co_await get<CloudApi>().CallWithUpdate<RewardsMissionData>(
+        "MissionClaim", inputName, stageAndNumber(missionLevel, missionNumber));
+    co_await fetchMissions("GetMissions");
+    if (!claim) co_return;
+    showResult(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData), claim->heroeName,
+               claim->ozmarName);
+}
+
+Task<> Missions::MissionClaimAll() {
+    const auto totals = co_await get<CloudApi>().CallWithUpdate<RewardsMissionAll>("MissionClaimAll");
+    co_await fetchMissions("GetMissions");
+    showResult(required(totals, "the rewards"), nameNotFound, nameNotFound);
+}
+
+void Missions::missionCounter() {
+    // A report that is answered at once replaces the list, so it is looked up anew at each step.
+    for (int index = 0; index < std::ssize(missionDATA); ++index) {
+        const MissionsData& mission = missionDATA[index];
+        if (mission.MissionStatus != RUNNING) continue;
+        if (int* remaining = elementAt(remainingSecMissions, index)) {
+            *remaining = std::max(secondsBetween(now(), mission.MissionFinishTime), 0);
+        }
+        if (mission.MissionFinishTime > now()) continue;
+        finishReports_.report(index,
+                              [&] { return MissionFinished(mission.MissionLevel, mission.MissionNumber); });
+    }
+}
+
+Task<> Missions::fetchMissions(std::string endpoint) {
+    missionDATA = listOf(co_await get<CloudApi>().Call<MissionTotal>(std::move(endpoint)));
+}
+
+Task<> Missions::changeMissions(std::string endpoint, std::string input, bool loadingScreen) {
+    missionDATA = listOf(co_await get<CloudApi>().CallWithUpdate<MissionTotal>(
+        std::move(endpoint), inputName, std::move(input), {.loadingScreen = loadingScreen}));
+}
+
+void Missions::showResult(const MissionRewards& rewards, std::string_view heroName,
+                          std::string_view ozmarName) {
+    missionComplete_Honor = rewards.honor;
+    missionComplete_Gold = rewards.gold;
+    missionComplete_Exp = rewards.exp;
+    missionComplete_Iron = rewards.iron;
+    missionComplete_Wood = rewards.wood;
+    missionComplete_Food = rewards.food;
+    idSelectedHeroeExp = heroName;
+    idSelectedOzmarExp = ozmarName;
+    get<MenuActive>().open(MenuId::MENU_MISSION_COMPLETE);
+}
+
+} // namespace orvanta

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/component.h"
+#include "missions/hero_selection.h"
+#include "missions/rules.h"
+#include "missions/success_rules.h"
+#include "session/timer_report.h"
+
+namespace orvanta {
+
+/// The player's missions, what is chosen for a launch, and the rewards of the last claim. Counts running
+/// missions down and reports their end; only the back end ever changes a mission.
+///
+/// Stages count from 0 here, except in `MissionFinished`. An operation that gets no list fails and keeps
+/// the old one.
+class Missions : public Component, public MissionStatus, public LevelTables, public HeroSelection {
+public:
+    static constexpr auto& TroopBenefit = missionTroopBenefit;
+    static constexpr auto& NameMonsterText = monsterNames;
+
+    explicit Missions(Node& parent) : Component(parent, "Missions") {}
+
+    void loadAllLevels();
+
+    /// Null when the list has no such mission, as when nothing is selected.
+    const MissionsData* missionAt(int missionLevel, int missionNumber) const;
+
+    Task<> GetMissions();
+    Task<> GetMissionsHistory();
+    Task<> MissionLaunchCode(MissionLaunchData launch);
+    /// The type is one of those in `MissionUpdateData`.
+    Task<> MissionUpdate(int missionLevel, int missionNumber, int type);
+    Task<> SkipMission(int missionLevel, int missionNumber);
+    /// Takes the record's own stage, which counts from 1.
+    Task<> MissionFinished(int missionLevel, int missionNumber);
+    /// Opens the result screen, unless the claim gave no rewards.
+    Task<> MissionClaim(int missionLevel, int missionNumber);
+    Task<> MissionClaimAll();
+
+    /// By `missionIndex`.
+    std::vector<MissionsData> missionDATA;
+    std::array<int, missionCount> remainingSecMissions{};
+    std::optional<HistoryMissions> HistoryTotalData;
+
+    int currentLevelSelected = NONE;
+    int currentMissionSelected = NONE;
+    PerTroopType currentTroopBenefit{};
+
+    // The last claim, with bonuses, and the names of those who gained its experience.
+    int missionComplete_Honor = 0;
+    float missionComplete_Gold = 0;
+    int missionComplete_Exp = 0;
+    float missionComplete_Iron = 0;
+    float missionComplete_Wood = 0;
+    float missionComplete_Food = 0;
+    std::string idSelectedOzmarExp = "0";
+    std::string idSelectedHeroeExp = "0";
+
+private:
+    void start() override { loadAllLevels(); }
+    void update() override { missionCounter(); }
+    void missionCounter();
+
+    Task<> fetchMissions(std::string endpoint);
+    Task<> changeMissions(std::string endpoint, std::string input, bool loadingScreen = true);
+    void showResult(const MissionRewards& rewards, std::string_view heroName, std::string_view ozmarName);
+
+    TimerReports finishReports_{scene()};
+};
+
+} // namespace orvanta

@@ -5,7 +5,7 @@ import "kit"
 Window {
     id: window
 
-    readonly property SceneNode titleScreen: Scene.view("MainMenuHandler")
+    readonly property SceneNode layout: Scene.view("Layout")
 
     width: 1280
     height: 720
@@ -19,11 +19,11 @@ Window {
     Stage {
         designSize: Scene.portrait ? Qt.size(720, 1280) : Qt.size(1280, 720)
 
-        LazyScreen { z: 0; node: window.titleScreen.node("MainMenu/0"); source: "session/TitleScreen.qml" }
-        LazyScreen { z: 0; node: window.titleScreen.node("MainMenu/1"); source: "GameView.qml" }
-        LazyScreen { z: 0; node: Scene.view("LoginManagement").node("panelWeb"); source: "session/WebPanel.qml" }
+        LazyScreen { z: 0; node: window.layout.node("titleView"); source: "session/TitleScreen.qml" }
+        LazyScreen { z: 0; node: window.layout.node("gameView"); source: "GameView.qml" }
+        LazyScreen { z: 0; name: "WebPanel"; source: "session/WebPanel.qml" }
         LazyScreen { z: 0; name: "ErrorMenu"; source: "session/ErrorMenu.qml" }
-        LazyScreen { z: 0; name: "SessionPopup"; source: "session/SessionPopup.qml" }
+        LazyScreen { z: 0; name: "SessionPopUp"; source: "session/SessionPopUp.qml" }
         LazyScreen { z: 0; node: Scene.view("Resources").node("loadingScreen"); source: "session/LoadingOverlay.qml" }
         LazyScreen { z: 0; node: Scene.view("ErrorHandler").node("errorMenu"); source: "session/ErrorHandler.qml" }
     }

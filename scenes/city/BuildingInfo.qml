@@ -10,7 +10,7 @@ Sheet {
     picture: "menu/building-info"
     panelWidth: 820
     panelHeight: 420
-    onCloseRequested: view.call("close")
+    onCloseRequested: closeMenu()
 
     BuildingPortrait {
         id: portrait

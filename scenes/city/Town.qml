@@ -27,14 +27,14 @@ Item {
         Picture { anchors.fill: parent; name: "scenery/town" }
 
         // From back to front.
-        TownBuilding { kind: 7; text: "Research"; plot: Qt.point(640, 190) }
-        TownBuilding { kind: 0; text: "Mine"; plot: Qt.point(330, 215) }
-        TownBuilding { kind: 1; text: "Sawmill"; plot: Qt.point(950, 215) }
-        TownBuilding { kind: 3; text: "City hall"; plot: Qt.point(640, 350) }
-        TownBuilding { kind: 2; text: "Farm"; plot: Qt.point(250, 385) }
-        TownBuilding { kind: 4; text: "Warehouse"; plot: Qt.point(1030, 385) }
-        TownBuilding { kind: 6; text: "Housing"; plot: Qt.point(410, 515) }
-        TownBuilding { kind: 5; text: "Barracks"; plot: Qt.point(870, 515) }
-        TownBuilding { kind: 8; text: "Wall"; plot: Qt.point(640, 545) }
+        TownBuilding { kind: 7; plot: Qt.point(640, 190) } // Research
+        TownBuilding { kind: 0; plot: Qt.point(330, 215) } // Mine
+        TownBuilding { kind: 1; plot: Qt.point(950, 215) } // Sawmill
+        TownBuilding { kind: 3; plot: Qt.point(640, 350) } // City hall
+        TownBuilding { kind: 2; plot: Qt.point(250, 385) } // Farm
+        TownBuilding { kind: 4; plot: Qt.point(1030, 385) } // Warehouse
+        TownBuilding { kind: 6; plot: Qt.point(410, 515) } // Housing
+        TownBuilding { kind: 5; plot: Qt.point(870, 515) } // Barracks
+        TownBuilding { kind: 8; plot: Qt.point(640, 545) } // Wall
     }
 }

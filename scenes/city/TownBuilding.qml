@@ -8,15 +8,15 @@ Tappable {
 
     required property int kind
     required property point plot
-    readonly property SceneNode view: Scene.view("Buildings")
-    // While a menu is open the building stays drawn, but its tap area and name plate are put away.
-    readonly property SceneNode tapArea: Scene.view("menuManagement").node("BuildingsImage/" + kind)
+    readonly property SceneNode sign: Scene.view("Buildings").node("signs").at(kind)
 
     x: plot.x - width / 2
     y: plot.y - 90
     width: 200
     height: 152
-    enabled: tapArea.active
+    text: sign.node("buildingText").text
+    // While a menu is open the building stays drawn, but takes no taps and puts its name plate away.
+    enabled: Scene.view("menuManagement").node("BuildingsImage").active
     onClicked: tapArea.click()
 
     Picture {
@@ -56,7 +56,7 @@ Tappable {
             GameLabel {
                 objectName: "level" + building.kind
                 anchors.centerIn: parent
-                node: building.view.node("levelsBuildingText/" + building.kind)
+                node: building.sign.node("levelsBuildingText")
                 size: 17
                 color: Theme.ink
                 font.weight: Font.Black
@@ -74,10 +74,10 @@ Tappable {
 
     Bar {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: namePlate.top; bottomMargin: 5 }
-        visible: building.view.node("timerObject/" + building.kind).active
+        visible: building.sign.node("timerObject").active
         width: 120
-        node: building.view.node("timerSlider/" + building.kind)
-        labelNode: building.view.node("timeValue/" + building.kind)
+        node: building.sign.node("timerSlider")
+        labelNode: building.sign.node("timeValue")
         border.color: Theme.trim
     }
 }

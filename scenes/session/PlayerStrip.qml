@@ -39,7 +39,7 @@ Tappable {
             x: 72
             y: 9
             width: parent.width - x - 20
-            node: strip.view.node("PlayerText/0")
+            node: strip.view.node("PlayerText")
             font.bold: true
             fontSizeMode: Text.HorizontalFit
         }

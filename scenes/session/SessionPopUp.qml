@@ -5,7 +5,7 @@ import "../kit"
 GamePopup {
     id: popup
 
-    view: Scene.view("SessionPopup")
+    view: Scene.view("SessionPopUp")
     picture: "ui/device"
     accent: Theme.warning
     title: "Account in use elsewhere"

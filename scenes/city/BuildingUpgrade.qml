@@ -59,10 +59,10 @@ Sheet {
         GameButton {
             objectName: "upgrade"
             implicitWidth: 280
+            node: page.view.node("upgradeButton")
             text: "Upgrade"
             picture: "ui/upgrade"
             kind: GameButton.Primary
-            onClicked: Scene.view("Buildings").call("UpgradeBuilding")
         }
     ]
 

@@ -67,6 +67,7 @@ Card {
             }
             Spacer {}
             IconButton {
+                visible: slot.view.node("PowerUp_Info").active
                 text: "Power-up rules"
                 picture: "ui/help"
                 onClicked: slot.view.call("showInfo")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvanta
 import "../kit"
 
@@ -8,4 +9,12 @@ GamePopup {
     picture: "ui/settings"
     title: "Settings"
     onCloseRequested: view.call("closeSettings")
+
+    GameLabel {
+        Layout.fillWidth: true
+        text: "Icons by the artists of game-icons.net, CC BY 3.0"
+        color: Theme.muted
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
 }

@@ -22,7 +22,7 @@ inline constexpr auto refreshTokenLife = 24h;
 inline constexpr int startingGold = 5000;
 /// Of iron, wood and food each.
 inline constexpr float startingResources = 350;
-inline constexpr std::string_view freeHeroName = "Aldric";
+
 
 /// Seasons follow the calendar, starting in January.
 inline constexpr int monthsInSeason = 3;

@@ -129,8 +129,7 @@ public:
     void charge(std::int64_t hundredths, std::string_view reason);
     /// Refuses the call when the balance would no longer fit in the 32 bits that the game reads.
     void pay(std::int64_t hundredths, std::string_view reason);
-    /// Pays a reward that has an identity, such as a deposit. Returns false if it was paid before,
-    /// to this player or to another.
+    /// Pays a reward that has an identity, such as a deposit. Returns false if the caller has had it.
     bool payOnce(std::int64_t hundredths, std::string_view reason, std::string_view rewardId);
 
     // Leaderboards. A player with no entry has a score of 0.

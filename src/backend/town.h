@@ -8,10 +8,10 @@ namespace orvanta {
 /// The caller's town, caught up to the time of the call. Endpoints change it in place.
 TotalPlayerDataJson& town(Call& call);
 
-/// Gives a new player a town, and the gold and resources to start with.
+/// Gives a new player a town and something to start with, then runs the rulebook's `onNewPlayer`.
 void foundTown(Call& call);
 
-/// Runs production from the town's last moment up to the time of the call. The runner does so first.
+/// Runs production up to the time of the call, then the rulebook's `onCatchUp`. The runner does so first.
 void catchUpTown(Call& call);
 
 /// Adds the bonuses up afresh, with all that follows from them. The runner does so before and after

@@ -1,7 +1,68 @@
+#include "backend/balance.h"
 #include "backend/rulebook.h"
+#include "backend/session/profile.h"
+#include "backend/town.h"
 
 namespace orvanta {
+namespace {
 
-void addSessionEndpoints(Rulebook&) {}
+/// Which run of the game holds the account: the one that loaded last.
+struct SessionBook {
+    static constexpr std::string_view documentName = "session";
+    std::optional<std::int64_t> lastID;
+};
+ORVANTA_RECORD(SessionBook, lastID)
+
+std::string saveLastID(Call& call) {
+    call.own<SessionBook>().lastID = call.int64Argument("lastID");
+    return "0";
+}
+
+std::string verifyID(Call& call) {
+    return call.own<SessionBook>().lastID == call.int64Argument("newID") ? "0" : "1";
+}
+
+/// A player's wallet account is the one that they signed in with, so this can only confirm it.
+std::string updateWaxAccount(Call& call) {
+    const std::string account = call.userName();
+    const bool namesSignInType = call.hasArgument("loggin") && !call.hasArgument("waxAccount");
+    require(namesSignInType || (call.textArgument("waxAccount") == account && !account.empty()),
+            "That is not the wallet account you signed in with.", Refusal::Forbidden);
+    return account;
+}
+
+/// The last second of the season that is running.
+std::string getEndOfSeason(Call& call) {
+    using namespace std::chrono;
+    constexpr int length = balance::session::monthsInSeason;
+    const year_month_day today{floor<days>(call.now())};
+    const months intoSeason = (today.month() - January) % length;
+    const sys_days nextSeason{(today.year() / today.month() - intoSeason + months{length}) / 1};
+    return formatDate(nextSeason - 1s, seasonEndPattern);
+}
+
+void addSwitches(Rulebook& rulebook) {
+    auto& endpoints = rulebook.endpoints;
+    endpoints["GetEnableLogin"] = [](Call& call) { return toJson(call.rulebook().switches.enableLogin); };
+    endpoints["GetEnableWithdraw"] = [](Call& call) { return toJson(call.rulebook().switches.enableWithdraw); };
+    endpoints["GetCurrentVersion"] = [](Call& call) { return call.rulebook().switches.currentVersion; };
+}
+
+} // namespace
+
+void addSessionEndpoints(Rulebook& rulebook) {
+    // The runner has caught the town up by then, so the two have nothing to do differently.
+    rulebook.endpoints["UpdateResources"] = snapshotReply;
+    rulebook.endpoints["GetResources"] = snapshotReply;
+    rulebook.endpoints["SaveLastID"] = saveLastID;
+    rulebook.endpoints["VerifyID"] = verifyID;
+    rulebook.endpoints["UpdateWaxAccount"] = updateWaxAccount;
+    rulebook.endpoints["GetEndOfSeasonCode"] = getEndOfSeason;
+    addSwitches(rulebook);
+    addProfile(rulebook);
+
+    // The address echo. The server listens on loopback only, so every caller has this address.
+    rulebook.webRoutes["GET /address"] = [](Call&) { return textResponse("127.0.0.1"); };
+}
 
 } // namespace orvanta

@@ -1,0 +1,179 @@
+#include "app/settings_file.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <regex>
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using Setting = std::string Settings::*;
+
+struct NamedSetting {
+    const char* name;
+    Setting member;
+};
+
+struct Address : NamedSetting {
+    /// Where the local back end serves it.
+    std::string_view localPath;
+    /// A link opens in the device's browser. The game itself talks to every other address.
+    bool link = false;
+};
+
+constexpr std::array<NamedSetting, 2> secrets{{
+    {"apiKey", &Settings::apiKey},
+    {"signInPassword", &Settings::signInPassword},
+}};
+
+constexpr auto addresses = std::to_array<Address>({
+    {{"servicesAddress", &Settings::servicesAddress}, ""},
+    {{"userManagementAddress", &Settings::userManagementAddress}, ""},
+    {{"webSiteAddress", &Settings::webSiteAddress}, ""},
+    {{"addressEchoLink", &Settings::addressEchoLink}, "/address"},
+    {{"documentationAddress", &Settings::documentationAddress}, "", true},
+    {{"whitepaperLink", &Settings::whitepaperLink}, "/orvanta-whitepaper", true},
+});
+
+[[noreturn]] void failWithErrno(std::string_view what, const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw std::runtime_error(fmt::format("Cannot {} {}: {}.", what, path.string(), reason));
+}
+
+fs::path xdgFolder(const Environment& environment, const std::string& variable, const char* belowHome) {
+    const fs::path chosen = environment(variable);
+    if (chosen.is_absolute()) return chosen / "orvanta";
+    const fs::path home = environment("HOME");
+    if (home.empty()) throw std::runtime_error("HOME is not set: choose a folder with --data-dir.");
+    return home / belowHome / "orvanta";
+}
+
+void makeFolder(const fs::path& folder) {
+    std::error_code failure;
+    if (fs::create_directories(folder, failure)) fs::permissions(folder, fs::perms::owner_all, failure);
+    if (!failure) return;
+    throw std::runtime_error(fmt::format("Cannot make the folder {}: {}.", folder.string(), failure.message()));
+}
+
+/// Writes a file of a fresh name that only its owner can read, and returns that name.
+fs::path writeTemporary(const fs::path& folder, std::string_view text) {
+    std::string name = folder / ".new-XXXXXX";
+    const int file = ::mkostemp(name.data(), O_CLOEXEC);
+    if (file < 0) failWithErrno("write to the folder", folder);
+    errno = ENOSPC; // A short write sets no error of its own.
+    const bool saved = ::write(file, text.data(), text.size()) == std::ssize(text) && ::fsync(file) == 0;
+    ::close(file);
+    if (saved) return name;
+    ::unlink(name.c_str());
+    failWithErrno("write to the folder", folder);
+}
+
+std::string newSecret() {
+    std::array<std::uint64_t, 3> bits{};
+    if (::getentropy(bits.data(), sizeof bits) != 0) throw std::runtime_error("Cannot make a random secret.");
+    return fmt::format("{:016x}{:016x}{:016x}", bits[0], bits[1], bits[2]);
+}
+
+/// A first file lists every setting, so that its reader sees what can be set.
+std::string settingsText(const fs::path& file) {
+    std::ifstream stream(file);
+    if (!stream && errno == ENOENT) return toJson(Settings{});
+    if (!stream || fs::is_directory(file)) failWithErrno("read the settings file", file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+Settings parseSettings(const std::string& text, const fs::path& file) {
+    try {
+        return fromJson<Settings>(text);
+    } catch (const ReadError&) {
+        throw std::runtime_error(
+            fmt::format("The settings file {} is not a JSON object of texts.", file.string()));
+    }
+}
+
+std::string variableFor(std::string_view setting) {
+    std::string variable = "ORVANTA_";
+    for (const unsigned char letter : setting) {
+        if (std::isupper(letter)) variable += '_';
+        variable += static_cast<char>(std::toupper(letter));
+    }
+    return variable;
+}
+
+void applyOverrides(Settings& settings, const Environment& environment) {
+    json::forEachMember<Settings>([&](auto member) {
+        std::string value = environment(variableFor(member.name));
+        if (!value.empty()) settings.*member.pointer = std::move(value);
+    });
+}
+
+void checkAddress(const Address& address, const std::string& value) {
+    static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?(/|$))");
+    const bool plainAllowed = address.link ? value.starts_with("http://") : std::regex_search(value, loopback);
+    if (value.empty() || value.starts_with("https://") || plainAllowed) return;
+    throw std::runtime_error(fmt::format("The setting {} must be an https address, or an http one{}.",
+                                         address.name, address.link ? "" : " on this machine"));
+}
+
+/// Whatever else the file holds stays as it is, and no override is saved.
+void makeMissingSecrets(Settings& settings, const std::string& text, const fs::path& file) {
+    auto saved = nlohmann::ordered_json::parse(text);
+    bool made = false;
+    for (const auto& [name, member] : secrets) {
+        if (!(settings.*member).empty()) continue;
+        saved[name] = settings.*member = newSecret();
+        made = true;
+    }
+    if (!made) return;
+    const fs::path fresh = writeTemporary(file.parent_path(), saved.dump(4) + '\n');
+    if (::rename(fresh.c_str(), file.c_str()) != 0) failWithErrno("write the settings file", file);
+}
+
+} // namespace
+
+std::string processEnvironment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value ? value : "";
+}
+
+Folders prepareFolders(const std::string& dataDir, const Environment& environment) {
+    const Folders folders = dataDir.empty() ? Folders{xdgFolder(environment, "XDG_CONFIG_HOME", ".config"),
+                                                      xdgFolder(environment, "XDG_DATA_HOME", ".local/share")}
+                                            : Folders{dataDir, dataDir};
+    makeFolder(folders.config);
+    makeFolder(folders.data);
+    if (::access(folders.data.c_str(), W_OK) != 0) failWithErrno("write to the folder", folders.data);
+    return folders;
+}
+
+Settings loadSettings(const Folders& folders, const Environment& environment) {
+    const fs::path file = folders.settingsFile();
+    const std::string text = settingsText(file);
+    Settings settings = parseSettings(text, file);
+    applyOverrides(settings, environment);
+    for (const Address& address : addresses) {
+        std::string& value = settings.*address.member;
+        checkAddress(address, value);
+        // Paths are appended to a base address.
+        if (address.localPath.empty() && value.ends_with('/')) value.pop_back();
+    }
+    makeMissingSecrets(settings, text, file);
+    return settings;
+}
+
+Settings withLocalBackend(Settings settings, const std::string& backendAddress) {
+    for (const Address& address : addresses) {
+        std::string& value = settings.*address.member;
+        if (value.empty()) value = backendAddress + std::string(address.localPath);
+    }
+    return settings;
+}
+
+} // namespace orvanta

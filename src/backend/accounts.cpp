@@ -1,0 +1,164 @@
+#include "backend/accounts.h"
+
+#include "backend/balance.h"
+#include "backend/secrets.h"
+#include "backend/town.h"
+#include "backend/transaction.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace orvanta {
+namespace {
+
+constexpr const char* accessKind = "access";
+constexpr const char* refreshKind = "refresh";
+constexpr const char* deviceKind = "device";
+constexpr Instant never = Instant::max();
+
+constexpr std::size_t longestAccountName = 50;
+
+constexpr std::array guestTraits{"Brave", "Swift", "Noble", "Clever", "Mighty", "Silent",
+                                 "Golden", "Wild", "Loyal", "Bold",   "Keen",   "Proud"};
+constexpr std::array guestAnimals{"Falcon", "Wolf", "Otter", "Lion",   "Raven", "Stag",
+                                  "Badger", "Lynx", "Heron", "Dragon", "Fox",   "Bear"};
+
+Store& storeOf(Call& call) {
+    return call.transaction().store;
+}
+
+void checkName(std::string_view name) {
+    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
+    require(!name.empty() && name.size() <= longestAccountName && std::ranges::all_of(name, allowed),
+            fmt::format("A name has 1 to {} letters, digits, full stops, hyphens or underscores.",
+                        longestAccountName),
+            Refusal::BadRequest);
+}
+
+std::string generatedName(Random& random) {
+    const auto pick = [&](const auto& words) { return words[random.next() % words.size()]; };
+    const char* trait = pick(guestTraits);
+    const char* animal = pick(guestAnimals);
+    return fmt::format("{}{}#{}", trait, animal, random.between(1000, 9999));
+}
+
+/// A guest has neither a user name nor a password.
+PlayerId addPlayer(Call& call, const std::string& userName = {}, const std::string& hash = {}) {
+    PlayerId player;
+    do {
+        player = fmt::format("{:016x}", call.random().next());
+    } while (storeOf(call).first("SELECT 1 FROM players WHERE id = ?", {player}));
+    storeOf(call).run("INSERT INTO players VALUES (?, nullif(?, ''), nullif(?, ''), ?, ?)",
+                      {player, userName, hash, generatedName(call.random()), storedTime(call.now())});
+
+    Call firstCall = call.actingFor(player);
+    if (!userName.empty()) renamePlayer(firstCall, userName);
+    foundTown(firstCall);
+    return player;
+}
+
+std::string issueToken(Call& call, const char* kind, const PlayerId& player, Instant expires,
+                       std::string token = newToken()) {
+    storeOf(call).run("INSERT INTO tokens VALUES (?, ?, ?, ?)",
+                      {tokenHash(token), kind, player, storedTime(expires)});
+    return token;
+}
+
+std::optional<PlayerId> findHolder(Call& call, const char* kind, std::string_view token) {
+    const auto row = storeOf(call).first("SELECT player FROM tokens WHERE hash = ? AND kind = ? AND expires > ?",
+                                         {tokenHash(token), kind, storedTime(call.now())});
+    return row ? std::optional{row->text(0)} : std::nullopt;
+}
+
+PlayerId holderOf(Call& call, const char* kind, std::string_view token) {
+    if (auto holder = findHolder(call, kind, token)) return *holder;
+    throw Refusal(Refusal::Unauthorized, fmt::format("The {} token is unknown or has expired.", kind));
+}
+
+SessionGrant grantAccess(Call& call, const PlayerId& player, std::string refreshToken) {
+    constexpr std::chrono::seconds life = balance::session::accessTokenLife;
+    storeOf(call).run("DELETE FROM tokens WHERE expires <= ?", {storedTime(call.now())});
+    return {.playerId = player,
+            .playerName = call.playerName(player),
+            .accessToken = issueToken(call, accessKind, player, call.now() + life),
+            .expiresIn = static_cast<int>(life.count()),
+            .refreshToken = std::move(refreshToken)};
+}
+
+SessionGrant openSession(Call& call, const PlayerId& player) {
+    const bool guest = call.userName(player).empty();
+    const Instant end = guest ? never : call.now() + balance::session::refreshTokenLife;
+    return grantAccess(call, player, issueToken(call, refreshKind, player, end));
+}
+
+} // namespace
+
+SessionGrant signInGuest(Call& call, const std::string& deviceToken) {
+    if (const auto guest = findHolder(call, deviceKind, deviceToken)) return openSession(call, *guest);
+    SessionGrant grant = openSession(call, addPlayer(call));
+    if (deviceToken.size() == tokenLength) {
+        // It is from another database. Replacing it would cut the guest off from their town there.
+        issueToken(call, deviceKind, grant.playerId, never, deviceToken);
+    } else {
+        grant.deviceToken = issueToken(call, deviceKind, grant.playerId, never);
+    }
+    return grant;
+}
+
+SessionGrant signUp(Call& call, const Credentials& credentials, bool quickPasswordHash) {
+    require(!userNameTaken(call, credentials.username), "That user name is taken.");
+    require(!credentials.password.empty(), "A password is needed.", Refusal::BadRequest);
+    const std::string hash = passwordHash(credentials.password, quickPasswordHash);
+    return openSession(call, addPlayer(call, credentials.username, hash));
+}
+
+SessionGrant signIn(Call& call, const Credentials& credentials) {
+    const auto account =
+        storeOf(call).first("SELECT id, password_hash FROM players WHERE user_name = ?", {credentials.username});
+    if (!account || !passwordMatches(credentials.password, account->text(1))) {
+        throw Refusal(Refusal::Unauthorized, "The user name or the password is wrong.");
+    }
+    return openSession(call, account->text(0));
+}
+
+SessionGrant renewSession(Call& call, const std::string& refreshToken) {
+    return grantAccess(call, holderOf(call, refreshKind, refreshToken), refreshToken);
+}
+
+PlayerId authorisedPlayer(Call& call, std::string_view accessToken) {
+    return holderOf(call, accessKind, accessToken);
+}
+
+bool userNameTaken(Call& call, const std::string& userName) {
+    checkName(userName);
+    return storeOf(call).first("SELECT 1 FROM players WHERE user_name = ?", {userName}).has_value();
+}
+
+void renamePlayer(Call& call, const std::string& name) {
+    checkName(name);
+    const std::string before = call.playerName(call.player());
+    storeOf(call).run("UPDATE players SET name = ?1 WHERE id = ?2 AND name != ?1",
+                      {name + before.substr(before.find('#')), call.player()});
+}
+
+std::vector<PlayerId> Call::allPlayers() {
+    std::vector<PlayerId> players;
+    for (const Store::Row& row : transaction_.store.run("SELECT id FROM players ORDER BY rowid")) {
+        players.push_back(row.text(0));
+    }
+    return players;
+}
+
+std::string Call::userName(const PlayerId& player) {
+    const auto row = transaction_.store.first("SELECT user_name FROM players WHERE id = ?", {player});
+    return row ? row->text(0) : "";
+}
+
+std::string Call::playerName(const PlayerId& player) {
+    const auto row = transaction_.store.first("SELECT name FROM players WHERE id = ?", {player});
+    return row ? row->text(0) : "";
+}
+
+} // namespace orvanta

@@ -1,0 +1,132 @@
+#include "backend/backend.h"
+
+#include "backend/accounts.h"
+#include "backend/request.h"
+#include "backend/routes.h"
+#include "backend/secrets.h"
+#include "backend/town.h"
+#include "backend/transaction.h"
+
+#include <fmt/core.h>
+
+#include <mutex>
+
+namespace orvanta {
+namespace {
+
+constexpr int statusInternalError = 500;
+
+HttpResponse errorResponse(int status, int code, const std::string& message) {
+    HttpResponse response = jsonResponse(toJson(ErrorMessage{code, message}));
+    response.status = status;
+    return response;
+}
+
+std::string bearerToken(const HttpRequest& request) {
+    constexpr std::string_view scheme = "Bearer ";
+    const std::string header = headerOf(request, "Authorization");
+    return header.starts_with(scheme) ? header.substr(scheme.size()) : "";
+}
+
+void runCaughtUp(Call& call, const std::function<void(Call&)>& action) {
+    catchUpTown(call);
+    action(call);
+    refreshBonuses(call);
+}
+
+} // namespace
+
+/// The one place where requests are authorised, run and committed.
+class Backend::Runner {
+public:
+    Runner(BackendOptions options, const Clock& clock, Rulebook rulebook)
+        : options_(std::move(options)), clock_(clock), rulebook_(std::move(rulebook)), random_(options_.seed),
+          store_(options_.databasePath) {
+        initialiseSecrets();
+        rulebook_.switches = options_.switches;
+    }
+
+    void inTransaction(const std::function<void(Transaction&)>& work) {
+        const std::scoped_lock turn(mutex_);
+        Transaction transaction(store_, rulebook_, random_, clock_.now());
+        work(transaction);
+        transaction.commit();
+    }
+
+    HttpResponse handle(const HttpRequest& request) {
+        Outcome outcome;
+        const auto refused = [&](Refusal::Code code, const std::string& message) {
+            const int status = code == Refusal::NotEnoughGold ? Refusal::Conflict : code;
+            return errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message);
+        };
+        try {
+            inTransaction([&](Transaction& transaction) { dispatch(transaction, request, outcome); });
+            return outcome.response;
+        } catch (const Refusal& refusal) {
+            return refused(refusal.code, refusal.what());
+        } catch (const ReadError& unreadable) {
+            return refused(Refusal::BadRequest, unreadable.what());
+        } catch (const std::exception& failure) {
+            const std::string message = fmt::format("The back end failed: {}", failure.what());
+            if (options_.onFailure) options_.onFailure(fmt::format("{} ({})", message, pathOf(request)));
+            return errorResponse(statusInternalError, statusInternalError, message);
+        }
+    }
+
+private:
+    struct Outcome {
+        HttpResponse response;
+        bool functionRan = false;
+    };
+
+    void dispatch(Transaction& transaction, const HttpRequest& request, Outcome& outcome) {
+        const std::string_view path = pathOf(request);
+        for (const ServiceRoute& route : serviceRoutes()) {
+            const auto segment = matchPath(route.pattern, path);
+            if (!segment || route.method != request.method) continue;
+            Call call = admit(transaction, request, route.access);
+            Exchange exchange{call, request, *segment, options_};
+            const auto answer = [&](Call&) { outcome.response = route.answer(exchange); };
+            outcome.functionRan = route.access == ServiceRoute::ServerFunction;
+            return outcome.functionRan ? runCaughtUp(call, answer) : answer(call);
+        }
+
+        const auto page = rulebook_.webRoutes.find(fmt::format("{} {}", request.method, path));
+        require(page != rulebook_.webRoutes.end(), "There is nothing at this address.", Refusal::NotFound);
+        Call call = admit(transaction, request, ServiceRoute::Anyone);
+        outcome.response = page->second(call);
+    }
+
+    static Call admit(Transaction& transaction, const HttpRequest& request, ServiceRoute::Access access) {
+        Call stranger(transaction, {});
+        PlayerId player = access == ServiceRoute::Anyone ? "" : authorisedPlayer(stranger, bearerToken(request));
+        return {transaction, std::move(player), argumentsOf(request)};
+    }
+
+    const BackendOptions options_;
+    const Clock& clock_;
+    Rulebook rulebook_;
+    std::mutex mutex_;
+    Random random_;
+    Store store_;
+};
+
+Backend::Backend(BackendOptions options, const Clock& clock, Rulebook rulebook)
+    : runner_(std::make_unique<Runner>(std::move(options), clock, std::move(rulebook))) {}
+
+Backend::~Backend() = default;
+
+HttpResponse Backend::handle(const HttpRequest& request) {
+    return runner_->handle(request);
+}
+
+void Backend::transact(const PlayerId& player, const std::function<void(Call&)>& action) {
+    runner_->inTransaction([&](Transaction& transaction) {
+        Call call(transaction, player);
+        if (player.empty()) return action(call);
+        require(!call.playerName(player).empty(), "There is no such player.", Refusal::NotFound);
+        runCaughtUp(call, action);
+    });
+}
+
+} // namespace orvanta

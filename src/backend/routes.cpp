@@ -1,0 +1,137 @@
+#include "backend/routes.h"
+
+#include "backend/accounts.h"
+#include "backend/leaderboards.h"
+#include "backend/ledger.h"
+#include "backend/request.h"
+#include "backend/secrets.h"
+#include "backend/transaction.h"
+#include "tavern/rules.h"
+
+#include <limits>
+
+namespace orvanta {
+namespace {
+
+constexpr int usualPageLength = 100;
+constexpr int longestPage = 1000;
+
+template <class T>
+HttpResponse answerWith(const T& record) {
+    return jsonResponse(toJson(record));
+}
+
+template <class T>
+T bodyOf(const Exchange& exchange) {
+    return fromJsonIfAny<T>(exchange.request.body).value_or(T{});
+}
+
+HttpResponse status(Exchange&) {
+    return jsonResponse(R"({"status":"ok"})");
+}
+
+HttpResponse authAnonymous(Exchange& exchange) {
+    return answerWith(signInGuest(exchange.call, bodyOf<GuestCredentials>(exchange).deviceToken));
+}
+
+HttpResponse authSignUp(Exchange& exchange) {
+    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.options.quickPasswordHash));
+}
+
+HttpResponse authSignIn(Exchange& exchange) {
+    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange)));
+}
+
+HttpResponse authRenew(Exchange& exchange) {
+    return answerWith(renewSession(exchange.call, bodyOf<RenewalRequest>(exchange).refreshToken));
+}
+
+HttpResponse readName(Exchange& exchange) {
+    return answerWith(PlayerNameMessage{exchange.call.playerName(exchange.call.player())});
+}
+
+HttpResponse writeName(Exchange& exchange) {
+    renamePlayer(exchange.call, bodyOf<PlayerNameMessage>(exchange).name);
+    return readName(exchange);
+}
+
+HttpResponse runFunction(Exchange& exchange) {
+    const auto& endpoints = exchange.call.rulebook().endpoints;
+    const auto endpoint = endpoints.find(exchange.segment);
+    require(endpoint != endpoints.end(), "There is no such function.", Refusal::NotFound);
+    return textResponse(endpoint->second(exchange.call));
+}
+
+HttpResponse economyConfiguration(Exchange&) {
+    return answerWith(EconomyConfiguration{{std::string(goldCurrencyId)}});
+}
+
+HttpResponse readBalance(Exchange& exchange) {
+    require(exchange.segment == goldCurrencyId, "There is no such currency.", Refusal::NotFound);
+    return answerWith(balanceRecord(exchange.call));
+}
+
+const std::string& boardOf(const Exchange& exchange) {
+    require(exchange.segment == seasonBoardId || exchange.segment == tavernBoardId,
+            "There is no such leaderboard.", Refusal::NotFound);
+    return exchange.segment;
+}
+
+HttpResponse readOwnScore(Exchange& exchange) {
+    return answerWith(scoreEntry(exchange.call, boardOf(exchange), exchange.call.player()));
+}
+
+HttpResponse writeScore(Exchange& exchange) {
+    submitScore(exchange.call, boardOf(exchange), bodyOf<ScoreMessage>(exchange).score);
+    return readOwnScore(exchange);
+}
+
+HttpResponse readScores(Exchange& exchange) {
+    Call& call = exchange.call;
+    const int offset =
+        call.hasArgument("offset") ? call.intArgument("offset", 0, std::numeric_limits<int>::max()) : 0;
+    const int limit = call.hasArgument("limit") ? call.intArgument("limit", 1, longestPage) : usualPageLength;
+    return answerWith(scorePage(call, boardOf(exchange), offset, limit));
+}
+
+HttpResponse startAnalytics(Exchange& exchange) {
+    Call& call = exchange.call;
+    call.transaction().store.run("INSERT OR IGNORE INTO analytics_sessions VALUES (?, ?, ?)",
+                                 {call.player(), call.int64Argument("sessionId"), storedTime(call.now())});
+    return jsonResponse("{}");
+}
+
+/// An account exists only once it has signed up, so a sign-up that failed is simply offered again.
+HttpResponse manageUser(Exchange& exchange) {
+    const std::string& key = exchange.options.apiKey;
+    require(!key.empty() && sameSecret(headerOf(exchange.request, apiKeyHeader), key), "The API key is wrong.",
+            Refusal::Forbidden);
+    const bool known = userNameTaken(exchange.call, exchange.call.textArgument("Name"));
+    return answerWith(WWW_Response{200, toJson(known ? "already exists" : "created")});
+}
+
+constexpr auto routes = std::to_array<ServiceRoute>({
+    {"GET", "/v1/status", ServiceRoute::Anyone, status},
+    {"POST", "/v1/auth/anonymous", ServiceRoute::Anyone, authAnonymous},
+    {"POST", "/v1/auth/sign-up", ServiceRoute::Anyone, authSignUp},
+    {"POST", "/v1/auth/sign-in", ServiceRoute::Anyone, authSignIn},
+    {"POST", "/v1/auth/renew", ServiceRoute::Anyone, authRenew},
+    {"GET", "/v1/player/name", ServiceRoute::SignedIn, readName},
+    {"PUT", "/v1/player/name", ServiceRoute::SignedIn, writeName},
+    {"POST", "/v1/functions/Resources/*", ServiceRoute::ServerFunction, runFunction},
+    {"GET", "/v1/economy/configuration", ServiceRoute::SignedIn, economyConfiguration},
+    {"GET", "/v1/economy/balances/*", ServiceRoute::SignedIn, readBalance},
+    {"POST", "/v1/leaderboards/*/scores", ServiceRoute::SignedIn, writeScore},
+    {"GET", "/v1/leaderboards/*/scores", ServiceRoute::SignedIn, readScores},
+    {"GET", "/v1/leaderboards/*/own", ServiceRoute::SignedIn, readOwnScore},
+    {"POST", "/v1/analytics/sessions", ServiceRoute::SignedIn, startAnalytics},
+    {"PUT", "/prod/userManagement", ServiceRoute::Anyone, manageUser},
+});
+
+} // namespace
+
+std::span<const ServiceRoute> serviceRoutes() {
+    return routes;
+}
+
+} // namespace orvanta

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace orvanta {
+
+struct Rulebook;
+
+/// Display names, name colours and avatars.
+void addProfile(Rulebook& rulebook);
+
+} // namespace orvanta

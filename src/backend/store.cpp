@@ -1,0 +1,147 @@
+#include "backend/store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <map>
+
+namespace orvanta {
+namespace {
+
+constexpr int schemaVersion = 1;
+/// How long to wait for another process that has the same database open.
+constexpr int busyTimeoutMilliseconds = 5000;
+
+// Moments are milliseconds since 1970.
+constexpr const char* schema = R"(
+    CREATE TABLE players (
+        id TEXT NOT NULL UNIQUE,
+        user_name TEXT UNIQUE,
+        password_hash TEXT,
+        name TEXT NOT NULL,
+        joined INTEGER NOT NULL);
+    CREATE TABLE tokens (
+        hash TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        player TEXT NOT NULL REFERENCES players (id),
+        expires INTEGER NOT NULL,
+        PRIMARY KEY (hash, kind)) WITHOUT ROWID;
+    CREATE TABLE documents (
+        name TEXT NOT NULL,
+        owner TEXT NOT NULL,
+        body TEXT NOT NULL,
+        PRIMARY KEY (name, owner));
+    CREATE TABLE ledger (
+        id INTEGER PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES players (id),
+        amount INTEGER NOT NULL,
+        reason TEXT NOT NULL,
+        reward TEXT,
+        at INTEGER NOT NULL,
+        UNIQUE (player, reward));
+    CREATE INDEX ledger_by_player ON ledger (player, amount, at);
+    CREATE TABLE scores (
+        board TEXT NOT NULL,
+        player TEXT NOT NULL REFERENCES players (id),
+        score INTEGER NOT NULL,
+        updated INTEGER NOT NULL,
+        PRIMARY KEY (board, player)) WITHOUT ROWID;
+    CREATE TABLE analytics_sessions (
+        player TEXT NOT NULL REFERENCES players (id),
+        session INTEGER NOT NULL,
+        started INTEGER NOT NULL,
+        PRIMARY KEY (player, session)) WITHOUT ROWID;
+)";
+
+Store::Row readRow(const SQLite::Statement& statement) {
+    Store::Row row;
+    for (int index = 0; index < statement.getColumnCount(); ++index) {
+        const SQLite::Column column = statement.getColumn(index);
+        row.columns.push_back(column.isInteger() ? Store::Value{column.getInt64()} : column.getString());
+    }
+    return row;
+}
+
+} // namespace
+
+struct Store::Database {
+    explicit Database(const std::string& path)
+        : sqlite(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds) {}
+
+    SQLite::Statement& prepared(std::string_view sql) {
+        const auto known = statements.find(sql);
+        if (known != statements.end()) return known->second;
+        return statements.try_emplace(std::string(sql), sqlite, std::string(sql)).first->second;
+    }
+
+    SQLite::Database sqlite;
+    std::map<std::string, SQLite::Statement, std::less<>> statements;
+};
+
+Store::Store(const std::string& path) {
+    try {
+        database_ = std::make_unique<Database>(path);
+        prepareSchema();
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(fmt::format("The database {} cannot be used: {}.", path, failure.what()));
+    }
+}
+
+Store::~Store() = default;
+
+void Store::prepareSchema() {
+    if (run("PRAGMA quick_check(1)").at(0).text(0) != "ok") throw std::runtime_error("it is damaged");
+    const auto empty = [this] { return number("SELECT count(*) FROM sqlite_schema") == 0; };
+    if (!empty() && number("PRAGMA user_version") != schemaVersion) {
+        throw std::runtime_error("it was not made by this version of the game");
+    }
+
+    database_->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    begin();
+    if (empty()) database_->sqlite.exec(fmt::format("{} PRAGMA user_version = {}", schema, schemaVersion));
+    commit();
+}
+
+std::vector<Store::Row> Store::run(std::string_view sql, Parameters parameters) {
+    SQLite::Statement& statement = database_->prepared(sql);
+    // A statement that failed last time stays where it stopped until it is reset.
+    statement.tryReset();
+    int position = 0;
+    for (const Value& parameter : parameters) {
+        std::visit([&](const auto& value) { statement.bind(++position, value); }, parameter);
+    }
+
+    std::vector<Row> rows;
+    while (statement.executeStep()) rows.push_back(readRow(statement));
+    return rows;
+}
+
+std::optional<Store::Row> Store::first(std::string_view sql, Parameters parameters) {
+    std::vector<Row> rows = run(sql, parameters);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+std::int64_t Store::number(std::string_view sql, Parameters parameters) {
+    return run(sql, parameters).at(0).number(0);
+}
+
+void Store::begin() {
+    run("BEGIN IMMEDIATE");
+    changesAtBegin_ = database_->sqlite.getTotalChanges();
+}
+
+bool Store::written() const {
+    return database_->sqlite.getTotalChanges() != changesAtBegin_;
+}
+
+void Store::commit() {
+    run("COMMIT");
+}
+
+void Store::rollBack() noexcept {
+    if (!sqlite3_get_autocommit(database_->sqlite.getHandle())) database_->sqlite.tryExec("ROLLBACK");
+}
+
+} // namespace orvanta

@@ -1,0 +1,167 @@
+#include "backend/town.h"
+
+#include "backend/balance.h"
+#include "backend/rulebook.h"
+#include "backend/transaction.h"
+#include "engine/numbers.h"
+#include "tavern/rules.h"
+
+#include <cmath>
+
+namespace orvanta {
+namespace {
+
+struct TownBook {
+    static constexpr std::string_view documentName = "town";
+    TotalPlayerDataJson town;
+};
+ORVANTA_RECORD(TownBook, town)
+
+// The lengths at which the game indexes the snapshot's arrays.
+constexpr std::size_t buildings = 9;
+constexpr std::size_t trainingSlots = 16;
+constexpr std::size_t troopTypes = 10;
+constexpr std::size_t ozmarSlots = 6;
+constexpr std::size_t ozmarKinds = 9;
+constexpr std::size_t powers = 7;
+
+constexpr int warehouseBuilding = 4;
+constexpr int housingBuilding = 6;
+
+float warehouseSizeAt(int level) {
+    return baseWareHouse + 100 * static_cast<float>(level - 1);
+}
+
+int populationAt(int level) {
+    return basePoblation * saturate(power(static_cast<float>(level), 1.2F));
+}
+
+TotalPlayerDataJson newTown(Instant now) {
+    using Numbers = std::vector<int>;
+    using Texts = std::vector<std::string>;
+    constexpr float stock = balance::session::startingResources;
+    return {.LastConnection = now,
+            .Resources = {.ResourcesValue = {0, stock, stock, stock}},
+            .Training = {.SelectedTroops = Numbers(trainingSlots),
+                         .QuantityTroops = Numbers(trainingSlots),
+                         .CurrentTimePerTroop = Numbers(trainingSlots),
+                         .TotalTypeTroops = Numbers(troopTypes)},
+            .FreeHeroe =
+                {.Name = "General", .Rarity = "Common", .Level = "1", .Exp = "0", .ID = "0", .Status = "0"},
+            .User = {.CurrentLevel = 1},
+            .Building = {std::vector(buildings, BuildingData{.BuildingLevel = 1})},
+            .OzmarsSelected = {.NameSelected = Texts(ozmarSlots),
+                               .IDSelected = Texts(ozmarSlots, "0"),
+                               .RaritySelected = Texts(ozmarSlots),
+                               .LevelSelected = Texts(ozmarSlots, "0")},
+            .Powers = {Numbers(powers), Numbers(powers), std::vector<Instant>(powers)},
+            .TotalDataResearch = ResearchTotalData{}};
+}
+
+BonusData noBonuses() {
+    BonusData bonus{.OzmarsBonus = std::vector<int>(ozmarKinds), .PowersBonus = std::vector<int>(powers)};
+    for (std::vector<int>* shares :
+         {&bonus.TotalBonus, &bonus.ResearchBonus, &bonus.SeasonalSticker, &bonus.SpecialStickers,
+          &bonus.Trophies, &bonus.EventsBonus, &bonus.CardBonus, &bonus.PremiumFeatureBonus,
+          &bonus.StakingBonus, &bonus.MagicCoin}) {
+        shares->resize(BonusKind::COUNT);
+    }
+    return bonus;
+}
+
+int levelOf(const TotalPlayerDataJson& data, int building) {
+    return data.Building.Buildings.at(building).BuildingLevel;
+}
+
+/// Puts the bonuses of a moment in force. Returns the moment until which they hold.
+Instant applyBonuses(Call& call, Instant at) {
+    BonusSheet sheet{.at = at, .bonus = noBonuses()};
+    for (const auto& source : call.rulebook().bonusSources) source(call, sheet);
+
+    TotalPlayerDataJson& data = town(call);
+    data.Bonus = std::move(sheet.bonus);
+    data.Resources.WarehouseSize =
+        withBonus(warehouseSizeAt(levelOf(data, warehouseBuilding)), bonusOf(call, BonusKind::WarehouseBonus));
+    data.Resources.TotalPoblation =
+        withBonus(populationAt(levelOf(data, housingBuilding)), bonusOf(call, BonusKind::PoblationBonus));
+    return sheet.nextChange;
+}
+
+/// All that the town does by itself in a stretch of seconds during which no bonus changes.
+void passSeconds(TotalPlayerDataJson& data, int seconds) {
+    for (const Producer& producer : producers) {
+        const float rate =
+            productionRate(levelOf(data, producer.building), totalBonus(data.Bonus, producer.bonus));
+        float& amount = data.Resources.ResourcesValue.at(producer.resource);
+        amount = produce(amount, rate, data.Resources.WarehouseSize, seconds);
+    }
+}
+
+/// A fraction of a second is left for the next call, so that frequent calls lose no production.
+void passTime(Call& call) {
+    TotalPlayerDataJson& data = town(call);
+    for (int left = 0; (left = secondsBetween(data.LastConnection, call.now())) > 0;) {
+        const Instant change = std::min(applyBonuses(call, data.LastConnection), call.now());
+        const auto untilChange = std::chrono::ceil<std::chrono::seconds>(change - data.LastConnection);
+        const int seconds = std::clamp(saturate(untilChange.count()), 1, left);
+        passSeconds(data, seconds);
+        data.LastConnection += std::chrono::seconds{seconds};
+    }
+}
+
+float& stockOf(Call& call, int resource, float change) {
+    require(resource >= Resource::IRON && resource <= Resource::FOOD && std::isfinite(change) && change >= 0,
+            "That is not an amount of iron, wood or food.", Refusal::BadRequest);
+    return town(call).Resources.ResourcesValue.at(resource);
+}
+
+} // namespace
+
+TotalPlayerDataJson& town(Call& call) {
+    return call.own<TownBook>().town;
+}
+
+void foundTown(Call& call) {
+    town(call) = newTown(call.now());
+    town(call).Bonus = noBonuses();
+    call.pay(hundredths(balance::session::startingGold), "starting gold");
+    for (const auto& setUp : call.rulebook().onNewPlayer) setUp(call);
+    refreshBonuses(call);
+}
+
+void catchUpTown(Call& call) {
+    passTime(call);
+    refreshBonuses(call);
+    call.transaction().markCaughtUp();
+    for (const auto& settle : call.rulebook().onCatchUp) settle(call);
+    refreshBonuses(call);
+}
+
+void refreshBonuses(Call& call) {
+    applyBonuses(call, call.now());
+}
+
+int bonusOf(Call& call, int kind) {
+    return totalBonus(town(call).Bonus, kind);
+}
+
+std::string snapshotReply(Call& call) {
+    refreshBonuses(call);
+    TotalPlayerDataJson snapshot = town(call);
+    // These two are kept elsewhere, and can change without the town.
+    snapshot.Resources.ResourcesValue.at(Resource::GOLD) = static_cast<float>(call.gold()) / hundredths(1);
+    snapshot.User.CurrentRanking = call.rank(seasonBoardId, call.player()) + 1;
+    return toJson(snapshot);
+}
+
+void grantResource(Call& call, int resource, float amount) {
+    stockOf(call, resource, amount) += amount;
+}
+
+void spendResource(Call& call, int resource, float amount) {
+    float& stock = stockOf(call, resource, amount);
+    require(stock >= amount, "Not enough resources.");
+    stock -= amount;
+}
+
+} // namespace orvanta

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <iterator>
 
 namespace orvanta::json {
 namespace {
@@ -36,7 +35,7 @@ std::string numberText(const Value& number) {
 
 template <class Number>
 void writeNumber(std::string& out, Number value) {
-    fmt::format_to(std::back_inserter(out), "{}", std::isfinite(value) ? value : 0);
+    out += fmt::format("{}", std::isfinite(value) ? value : 0);
 }
 
 } // namespace

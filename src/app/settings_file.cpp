@@ -59,7 +59,8 @@ void makeFolder(const fs::path& folder) {
     std::error_code failure;
     if (fs::create_directories(folder, failure)) fs::permissions(folder, fs::perms::owner_all, failure);
     if (!failure) return;
-    throw std::runtime_error(fmt::format("Cannot make the folder {}: {}.", folder.string(), failure.message()));
+    throw std::runtime_error(
+        fmt::format("Cannot make the folder {}: {}.", folder.string(), failure.message()));
 }
 
 /// Writes a file of a fresh name that only its owner can read, and returns that name.
@@ -116,7 +117,8 @@ void applyOverrides(Settings& settings, const Environment& environment) {
 
 void checkAddress(const Address& address, const std::string& value) {
     static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?(/|$))");
-    const bool plainAllowed = address.link ? value.starts_with("http://") : std::regex_search(value, loopback);
+    const bool plainAllowed =
+        address.link ? value.starts_with("http://") : std::regex_search(value, loopback);
     if (value.empty() || value.starts_with("https://") || plainAllowed) return;
     throw std::runtime_error(fmt::format("The setting {} must be an https address, or an http one{}.",
                                          address.name, address.link ? "" : " on this machine"));

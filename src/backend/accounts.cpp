@@ -20,8 +20,8 @@ constexpr Instant never = Instant::max();
 
 constexpr std::size_t longestAccountName = 50;
 
-constexpr std::array guestTraits{"Brave", "Swift", "Noble", "Clever", "Mighty", "Silent",
-                                 "Golden", "Wild", "Loyal", "Bold",   "Keen",   "Proud"};
+constexpr std::array guestTraits{"Brave",  "Swift", "Noble", "Clever", "Mighty", "Silent",
+                                 "Golden", "Wild",  "Loyal", "Bold",   "Keen",   "Proud"};
 constexpr std::array guestAnimals{"Falcon", "Wolf", "Otter", "Lion",   "Raven", "Stag",
                                   "Badger", "Lynx", "Heron", "Dragon", "Fox",   "Bear"};
 
@@ -67,8 +67,9 @@ std::string issueToken(Call& call, const char* kind, const PlayerId& player, Ins
 }
 
 std::optional<PlayerId> findHolder(Call& call, const char* kind, std::string_view token) {
-    const auto row = storeOf(call).first("SELECT player FROM tokens WHERE hash = ? AND kind = ? AND expires > ?",
-                                         {tokenHash(token), kind, storedTime(call.now())});
+    const auto row =
+        storeOf(call).first("SELECT player FROM tokens WHERE hash = ? AND kind = ? AND expires > ?",
+                            {tokenHash(token), kind, storedTime(call.now())});
     return row ? std::optional{row->text(0)} : std::nullopt;
 }
 
@@ -115,8 +116,8 @@ SessionGrant signUp(Call& call, const Credentials& credentials, bool quickPasswo
 }
 
 SessionGrant signIn(Call& call, const Credentials& credentials) {
-    const auto account =
-        storeOf(call).first("SELECT id, password_hash FROM players WHERE user_name = ?", {credentials.username});
+    const auto account = storeOf(call).first("SELECT id, password_hash FROM players WHERE user_name = ?",
+                                             {credentials.username});
     if (!account || !passwordMatches(credentials.password, account->text(1))) {
         throw Refusal(Refusal::Unauthorized, "The user name or the password is wrong.");
     }

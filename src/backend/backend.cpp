@@ -99,7 +99,8 @@ private:
 
     static Call admit(Transaction& transaction, const HttpRequest& request, ServiceRoute::Access access) {
         Call stranger(transaction, {});
-        PlayerId player = access == ServiceRoute::Anyone ? "" : authorisedPlayer(stranger, bearerToken(request));
+        PlayerId player =
+            access == ServiceRoute::Anyone ? "" : authorisedPlayer(stranger, bearerToken(request));
         return {transaction, std::move(player), argumentsOf(request)};
     }
 

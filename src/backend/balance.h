@@ -23,7 +23,6 @@ inline constexpr int startingGold = 5000;
 /// Of iron, wood and food each.
 inline constexpr float startingResources = 350;
 
-
 /// Seasons follow the calendar, starting in January.
 inline constexpr int monthsInSeason = 3;
 
@@ -115,9 +114,22 @@ struct DailyExtra {
 };
 
 /// By `DailyRewardType`.
-inline constexpr std::array<DailyExtra, 16> dailyExtras{
-    {{0, 0}, {12, 250}, {12, 300}, {12, 300}, {12, 300}, {12, 250}, {8, 10}, {10, 10},
-     {6, 1}, {3, 1},    {4, 1},    {2, 1},    {1, 1},    {3, 1},    {2, 1},  {1, 1}}};
+inline constexpr std::array<DailyExtra, 16> dailyExtras{{{0, 0},
+                                                         {12, 250},
+                                                         {12, 300},
+                                                         {12, 300},
+                                                         {12, 300},
+                                                         {12, 250},
+                                                         {8, 10},
+                                                         {10, 10},
+                                                         {6, 1},
+                                                         {3, 1},
+                                                         {4, 1},
+                                                         {2, 1},
+                                                         {1, 1},
+                                                         {3, 1},
+                                                         {2, 1},
+                                                         {1, 1}}};
 
 struct CalendarRow {
     /// An `EventType`.
@@ -158,9 +170,9 @@ inline constexpr std::array<std::string_view, 25> starterRewards{
     "iron_3",  "chest_3", "honor_2", "token_2", "wood_3",  "gold_3",  "chest_4"};
 
 inline constexpr std::array<std::string_view, 25> premiumRewards{
-    "gold_1",  "iron_2",  "chest_2", "token_1", "troop_2", "exp_1",   "power_2", "honor_1", "food_3",
-    "chest_3", "gold_2",  "wood_3",  "token_2", "exp_2",   "troop_3", "honor_2", "iron_4",  "chest_4",
-    "power_3", "gold_3",  "exp_3",   "token_3", "honor_3", "chest_5", "myth_1"};
+    "gold_1",  "iron_2", "chest_2", "token_1", "troop_2", "exp_1",   "power_2", "honor_1", "food_3",
+    "chest_3", "gold_2", "wood_3",  "token_2", "exp_2",   "troop_3", "honor_2", "iron_4",  "chest_4",
+    "power_3", "gold_3", "exp_3",   "token_3", "honor_3", "chest_5", "myth_1"};
 
 } // namespace missions
 

@@ -30,8 +30,9 @@ void Call::addScore(std::string_view board, std::int64_t points) {
 }
 
 std::int64_t Call::score(std::string_view board, const PlayerId& player) {
-    return transaction_.store.number("SELECT coalesce(sum(score), 0) FROM scores WHERE board = ? AND player = ?",
-                                     {std::string(board), player});
+    return transaction_.store.number(
+        "SELECT coalesce(sum(score), 0) FROM scores WHERE board = ? AND player = ?",
+        {std::string(board), player});
 }
 
 int Call::rank(std::string_view board, const PlayerId& player) {
@@ -54,7 +55,8 @@ ScorePage scorePage(Call& call, std::string_view board, int offset, int limit) {
 
 ScoreEntry scoreEntry(Call& call, std::string_view board, const PlayerId& player) {
     const std::string sql = "SELECT * FROM (" + std::string(ranking) + ") WHERE player = ?";
-    if (const auto row = call.transaction().store.first(sql, {std::string(board), player})) return entryOf(*row);
+    if (const auto row = call.transaction().store.first(sql, {std::string(board), player}))
+        return entryOf(*row);
     return {.playerId = player, .playerName = call.playerName(player), .rank = entryCount(call, board)};
 }
 

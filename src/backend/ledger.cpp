@@ -30,7 +30,8 @@ void credit(Call& call, std::int64_t amount, std::string_view reason, std::strin
 } // namespace
 
 std::int64_t Call::gold() {
-    return transaction_.store.number("SELECT coalesce(sum(amount), 0) FROM ledger WHERE player = ?", {player_});
+    return transaction_.store.number("SELECT coalesce(sum(amount), 0) FROM ledger WHERE player = ?",
+                                     {player_});
 }
 
 void Call::charge(std::int64_t hundredths, std::string_view reason) {

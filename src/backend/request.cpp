@@ -18,7 +18,8 @@ std::string percentDecoded(std::string_view text) {
         const std::string_view digits = text.substr(at + 1, 2);
         const char* end = digits.data() + digits.size();
         unsigned char byte = 0;
-        if (text[at] == '%' && digits.size() == 2 && std::from_chars(digits.data(), end, byte, 16).ptr == end) {
+        if (text[at] == '%' && digits.size() == 2 &&
+            std::from_chars(digits.data(), end, byte, 16).ptr == end) {
             decoded += static_cast<char>(byte);
             at += 2;
         } else {
@@ -75,7 +76,8 @@ CallArguments argumentsOf(const HttpRequest& request) {
 
 std::optional<std::string> matchPath(std::string_view pattern, std::string_view path) {
     const std::size_t star = pattern.find('*');
-    if (star == std::string_view::npos) return path == pattern ? std::optional<std::string>{""} : std::nullopt;
+    if (star == std::string_view::npos)
+        return path == pattern ? std::optional<std::string>{""} : std::nullopt;
     if (!path.starts_with(pattern.substr(0, star))) return std::nullopt;
 
     const std::string_view rest = path.substr(star);

@@ -35,7 +35,8 @@ HttpResponse authAnonymous(Exchange& exchange) {
 }
 
 HttpResponse authSignUp(Exchange& exchange) {
-    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.options.quickPasswordHash));
+    return answerWith(
+        signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.options.quickPasswordHash));
 }
 
 HttpResponse authSignIn(Exchange& exchange) {
@@ -104,8 +105,8 @@ HttpResponse startAnalytics(Exchange& exchange) {
 /// An account exists only once it has signed up, so a sign-up that failed is simply offered again.
 HttpResponse manageUser(Exchange& exchange) {
     const std::string& key = exchange.options.apiKey;
-    require(!key.empty() && sameSecret(headerOf(exchange.request, apiKeyHeader), key), "The API key is wrong.",
-            Refusal::Forbidden);
+    require(!key.empty() && sameSecret(headerOf(exchange.request, apiKeyHeader), key),
+            "The API key is wrong.", Refusal::Forbidden);
     const bool known = userNameTaken(exchange.call, exchange.call.textArgument("Name"));
     return answerWith(WWW_Response{200, toJson(known ? "already exists" : "created")});
 }

@@ -39,7 +39,8 @@ public:
 private:
     bool process_and_close_socket(socket_t connection) override {
         if (track(connection)) {
-            while (awaitRequest(connection) && serveRequest(connection)) {}
+            while (awaitRequest(connection) && serveRequest(connection)) {
+            }
         }
         const std::scoped_lock lock(mutex_);
         connections_.erase(connection);

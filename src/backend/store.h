@@ -22,7 +22,9 @@ public:
         std::vector<Value> columns;
 
         std::int64_t number(std::size_t column) const { return std::get<std::int64_t>(columns.at(column)); }
-        const std::string& text(std::size_t column) const { return std::get<std::string>(columns.at(column)); }
+        const std::string& text(std::size_t column) const {
+            return std::get<std::string>(columns.at(column));
+        }
     };
 
     /// Makes the database if there is none. Throws, without writing, if it is damaged or not one of ours.

@@ -80,8 +80,8 @@ Instant applyBonuses(Call& call, Instant at) {
 
     TotalPlayerDataJson& data = town(call);
     data.Bonus = std::move(sheet.bonus);
-    data.Resources.WarehouseSize =
-        withBonus(warehouseSizeAt(levelOf(data, warehouseBuilding)), bonusOf(call, BonusKind::WarehouseBonus));
+    data.Resources.WarehouseSize = withBonus(warehouseSizeAt(levelOf(data, warehouseBuilding)),
+                                             bonusOf(call, BonusKind::WarehouseBonus));
     data.Resources.TotalPoblation =
         withBonus(populationAt(levelOf(data, housingBuilding)), bonusOf(call, BonusKind::PoblationBonus));
     return sheet.nextChange;

@@ -24,8 +24,8 @@ void* Transaction::document(const DocumentKind& kind, const std::string& owner) 
 }
 
 Transaction::OpenDocument Transaction::load(const DocumentKind& kind, const std::string& owner) {
-    const auto row =
-        store.first("SELECT body FROM documents WHERE name = ? AND owner = ?", {std::string(kind.name), owner});
+    const auto row = store.first("SELECT body FROM documents WHERE name = ? AND owner = ?",
+                                 {std::string(kind.name), owner});
     try {
         OpenDocument open{&kind, kind.read(row ? row->text(0) : "")};
         open.stored = open.caughtUp = row ? row->text(0) : open.text();

@@ -44,7 +44,9 @@ std::string getEndOfSeason(Call& call) {
 void addSwitches(Rulebook& rulebook) {
     auto& endpoints = rulebook.endpoints;
     endpoints["GetEnableLogin"] = [](Call& call) { return toJson(call.rulebook().switches.enableLogin); };
-    endpoints["GetEnableWithdraw"] = [](Call& call) { return toJson(call.rulebook().switches.enableWithdraw); };
+    endpoints["GetEnableWithdraw"] = [](Call& call) {
+        return toJson(call.rulebook().switches.enableWithdraw);
+    };
     endpoints["GetCurrentVersion"] = [](Call& call) { return call.rulebook().switches.currentVersion; };
 }
 

@@ -10,7 +10,7 @@
 
 namespace orvanta {
 
-class Connection;
+class Authentication;
 
 /// A record travels as its JSON text.
 using FunctionValue = std::variant<std::monostate, std::int64_t, std::string>;
@@ -20,7 +20,7 @@ using FunctionArguments = std::map<std::string, FunctionValue>;
 /// error panel. It fails with a FunctionError when the function refuses, else with a RequestFailure.
 class Functions {
 public:
-    explicit Functions(Connection& connection) : connection_(connection) {}
+    explicit Functions(Authentication& session) : session_(session) {}
 
     Task<std::string> call(std::string endpoint, FunctionArguments arguments = {});
 
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    Connection& connection_;
+    Authentication& session_;
 };
 
 } // namespace orvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/device.h"
+#include "engine/http_client.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "services/settings.h"
+
+namespace orvanta {
+
+/// All that the game uses of the machine it runs on, apart from the scene's clock. They outlive the scene.
+struct Ports {
+    HttpClient& http;
+    Preferences& preferences;
+    Browser& browser;
+    Display& display;
+    Random& random;
+};
+
+/// Fills an empty scene with the whole game, ready for its first frame.
+void assembleGame(Scene& scene, Settings settings, Ports ports);
+
+} // namespace orvanta

@@ -1,0 +1,115 @@
+#include "services/authentication.h"
+
+#include "engine/device.h"
+#include "services/transport.h"
+
+namespace orvanta {
+namespace {
+
+constexpr auto deviceTokenKey = "GuestDeviceToken";
+constexpr Duration pauseBetweenRenewals = 30s;
+
+std::optional<SessionGrant> readGrant(const HttpResponse& response) {
+    try {
+        auto grant = response.ok() ? fromJsonIfAny<SessionGrant>(response.body) : std::nullopt;
+        return grant && !grant->accessToken.empty() ? grant : std::nullopt;
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+}
+
+int refusalCode(const HttpResponse& response) {
+    try {
+        return fromJson<ErrorMessage>(response.body).code;
+    } catch (const ReadError&) {
+        return response.status;
+    }
+}
+
+} // namespace
+
+Task<> Authentication::signInAnonymously() {
+    const GuestCredentials guest{get<Preferences>().read(deviceTokenKey).value_or("")};
+    return signInAt("/v1/auth/anonymous", toJson(guest));
+}
+
+Task<> Authentication::signUp(std::string username, std::string password) {
+    return signInAt("/v1/auth/sign-up", toJson(Credentials{std::move(username), std::move(password)}));
+}
+
+Task<> Authentication::signIn(std::string username, std::string password) {
+    return signInAt("/v1/auth/sign-in", toJson(Credentials{std::move(username), std::move(password)}));
+}
+
+Task<> Authentication::signInAt(std::string path, std::string credentials) {
+    const HttpResponse response = co_await get<Transport>().send("POST", path, std::move(credentials));
+    auto grant = readGrant(response);
+    if (!grant) {
+        const auto reason = response.ok() ? "The sign-in reply could not be read." : describeFailure(response);
+        for (const auto& handler : onSignInFailed) handler(AuthenticationError(reason));
+        throw AuthenticationError(reason);
+    }
+    if (!grant->deviceToken.empty()) get<Preferences>().write(deviceTokenKey, grant->deviceToken);
+    adopt(std::move(*grant));
+    for (const auto& handler : onSignedIn) handler();
+}
+
+Task<std::string> Authentication::getPlayerName() {
+    session_.playerName = fromJson<PlayerNameMessage>(co_await request("GET", "/v1/player/name")).name;
+    co_return session_.playerName;
+}
+
+Task<> Authentication::updatePlayerName(std::string name) {
+    co_await request("PUT", "/v1/player/name", toJson(PlayerNameMessage{name}));
+    session_.playerName = name;
+}
+
+Task<std::string> Authentication::request(std::string method, std::string path, std::string body) {
+    if (renewalDue()) co_await renew();
+    HttpResponse response = co_await get<Transport>().send(method, path, body, session_.accessToken);
+    if (response.status == statusUnauthorized && signedIn()) {
+        co_await renew();
+        response = co_await get<Transport>().send(method, path, body, session_.accessToken);
+    }
+    if (response.status == statusFunctionRefused) throw FunctionError(refusalCode(response), describeFailure(response));
+    if (!response.ok()) throw RequestFailure(describeFailure(response));
+    co_return std::move(response.body);
+}
+
+void Authentication::update() {
+    if (renewalDue() && awaitingRenewal_.empty()) drop(renew());
+}
+
+bool Authentication::renewalDue() const {
+    return signedIn() && now() >= renewAt_;
+}
+
+Task<> Authentication::renew() {
+    const Completion<> renewed = awaitingRenewal_.emplace_back();
+    if (awaitingRenewal_.size() == 1) run(sendRenewal());
+    return renewed.task();
+}
+
+Task<> Authentication::sendRenewal() {
+    const RenewalRequest renewal{session_.refreshToken};
+    const HttpResponse response = co_await get<Transport>().send("POST", "/v1/auth/renew", toJson(renewal));
+    const bool signedInMeanwhile = session_.refreshToken != renewal.refreshToken;
+    if (!signedInMeanwhile) {
+        renewAt_ = now() + pauseBetweenRenewals;
+        if (auto grant = readGrant(response)) adopt(std::move(*grant));
+        expired_ = response.status == statusUnauthorized;
+        if (expired_) {
+            for (const auto& handler : onExpired) handler();
+        }
+    }
+    for (const Completion<>& waiting : std::exchange(awaitingRenewal_, {})) waiting.resolve();
+}
+
+void Authentication::adopt(SessionGrant grant) {
+    session_ = std::move(grant);
+    expired_ = false;
+    const Duration lifetime = std::chrono::seconds{session_.expiresIn};
+    renewAt_ = now() + std::max(lifetime * 9 / 10, pauseBetweenRenewals);
+}
+
+} // namespace orvanta

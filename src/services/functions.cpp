@@ -1,0 +1,18 @@
+#include "services/functions.h"
+
+#include "services/authentication.h"
+
+namespace orvanta {
+
+Task<std::string> Functions::call(std::string endpoint, FunctionArguments arguments) {
+    std::string body = "{";
+    for (const auto& [name, value] : arguments) {
+        json::writeKey(body, name);
+        const auto* number = std::get_if<std::int64_t>(&value);
+        const auto* text = std::get_if<std::string>(&value);
+        body += number ? toJson(*number) : text ? toJson(*text) : "null";
+    }
+    return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint), body + "}");
+}
+
+} // namespace orvanta

@@ -1,0 +1,125 @@
+#include "session/cloud_api.h"
+
+#include "collection/inventory_records.h"
+#include "session/player.h"
+#include "session/resources.h"
+#include "session/screens/error_handler.h"
+#include "session/utility.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvanta {
+namespace {
+
+constexpr Duration pauseBetweenTries = 5000ms;
+constexpr CallOptions withoutOverlay{.loadingScreen = false};
+
+constexpr std::string_view panelHeader = "API Response";
+constexpr std::string_view generalProblem =
+    "There has been a problem with the API response. Please try again later or contact the administrator.";
+
+struct ErrorText {
+    int code;
+    std::string_view text;
+};
+
+constexpr std::string_view fallback = "Ha ocurrido un error.";
+constexpr auto errors = std::to_array<ErrorText>({
+    {CloudApi::Http::BadRequest, "La petición no es válida o faltan parámetros."},
+    {CloudApi::Http::Unauthorized, "Inicia sesión o renueva las credenciales."},
+    {CloudApi::Http::Forbidden, "No tienes permisos para esta operación."},
+    {CloudApi::Http::NotFound, "El recurso solicitado no existe."},
+    {CloudApi::Http::Conflict, "El estado del recurso impide completar la operación."},
+    {CloudApi::Http::UnprocessableEntity, "Los datos son válidos pero no se pudieron procesar."},
+    {CloudApi::Http::TooManyRequests, "Has superado el límite. Intenta de nuevo más tarde."},
+    {CloudApi::Http::InternalServerError, "Algo falló en el servidor."},
+    {CloudApi::Http::ServiceUnavailable, "El servicio no está disponible temporalmente."},
+    {CloudApi::Http::GatewayTimeout, "El servicio tardó demasiado en responder."},
+    {CloudApi::App::Unknown, "Ha ocurrido un error inesperado."},
+    {CloudApi::App::NotEnoughGold, "Ha ocurrido un error inesperado."},
+});
+
+std::string describe(const FunctionValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : "";
+}
+
+/// Lowers a flag, if there is one, when the scope ends.
+struct Lowered {
+    bool* flag;
+
+    ~Lowered() {
+        if (flag) *flag = false;
+    }
+};
+
+} // namespace
+
+std::optional<std::string_view> CloudApi::TryGetError(int code) {
+    const auto found = std::ranges::find(errors, code, &ErrorText::code);
+    return found == errors.end() ? std::nullopt : std::optional{found->text};
+}
+
+std::string_view CloudApi::GetError(int code) {
+    return TryGetError(code).value_or(fallback);
+}
+
+Task<> CloudApi::send(Request request, CallOptions options) {
+    bool* const busy = &get<Utility>().isLoadingData;
+    bool* const overlay = options.loadingScreen ? &get<Resources>().loadingFlag : nullptr;
+    // Raised once but lowered after every try, so that later tries do not block the player.
+    *busy = true;
+    if (overlay) *overlay = true;
+    for (int attempt = 1;; ++attempt) {
+        const Lowered busyAfterTry{busy};
+        const Lowered overlayAfterTry{overlay};
+        const bool over = co_await tryOnce(request, attempt > options.maxRetries);
+        if (over) co_return;
+    }
+}
+
+Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
+    auto& panel = get<ErrorHandler>();
+    try {
+        log().debug("Input Type {} : {}", request.endpoint, describe(request.body));
+        const std::string reply = co_await get<Functions>().call(request.endpoint, request.inputName, request.body);
+        log().debug("Type {} : {}", request.endpoint, reply);
+        if (!request.read(reply)) panel.Show(panelHeader, generalProblem);
+        co_return true;
+    } catch (const FunctionError& error) {
+        log().debug("Type Cloud Exception {} : {}", request.endpoint, error.what());
+        if (lastTry) panel.ShowByCode(panelHeader, error.code);
+    } catch (const RequestFailure& failure) {
+        log().debug("Type Request Exception {} : {}", request.endpoint, failure.what());
+        if (lastTry) panel.Show(panelHeader, generalProblem);
+    }
+    if (!lastTry) co_await delay(pauseBetweenTries);
+    co_return lastTry;
+}
+
+Task<> CloudApi::sendWithUpdate(Request request, UpdateOptions options) {
+    auto& resources = get<Resources>();
+    resources.loadingFlag = options.loadingScreen;
+    const Lowered overlayAtEnd{&resources.loadingFlag};
+
+    resources.updateAllData(co_await Call<TotalPlayerDataJson>("UpdateResources", {}, {}, withoutOverlay));
+    co_await send(std::move(request), withoutOverlay);
+    resources.updateAllData(co_await Call<TotalPlayerDataJson>("GetResources", {}, {}, withoutOverlay));
+    if (options.updateInventory) {
+        auto inventory = co_await Call<InventoryJson>("UpdateInventory", {}, {}, withoutOverlay);
+        get<Player>().loadInventory(required(std::move(inventory), "an inventory"));
+    }
+    co_await resources.getPlayerBalance();
+}
+
+Task<bool> CloudApi::callForSnapshot(std::string endpoint, std::string inputName, FunctionValue body,
+                                     UpdateOptions options) {
+    auto snapshot = co_await CallWithUpdate<TotalPlayerDataJson>(endpoint, inputName, body, options);
+    if (!snapshot) co_return false;
+    get<Resources>().updateAllData(std::move(snapshot));
+    co_return true;
+}
+
+} // namespace orvanta

@@ -1,0 +1,100 @@
+#include "session/load_data.h"
+
+#include "engine/device.h"
+#include "services/analytics.h"
+#include "services/functions.h"
+#include "services/hosted_economy.h"
+#include "services/hosted_services.h"
+#include "session/login_management.h"
+#include "session/player.h"
+#include "session/resources.h"
+#include "session/screens/main_menu_handler.h"
+#include "session/utility.h"
+
+#include <array>
+
+namespace orvanta {
+namespace {
+
+constexpr int framesPerSecond = 30;
+
+template <class Owner, class Result>
+Owner ownerOf(Result (Owner::*)());
+
+/// A step that calls one method of a component or service, and waits for it if it is a task.
+template <auto method>
+Task<> awaited(Scene* scene) {
+    auto& owner = scene->get<decltype(ownerOf(method))>();
+    if constexpr (std::is_void_v<decltype((owner.*method)())>) {
+        (owner.*method)();
+    } else {
+        co_await (owner.*method)();
+    }
+    co_return;
+}
+
+Task<> begin(Scene* scene) {
+    scene->get<Utility>().isLoadingData = true;
+    scene->get<Display>().runInBackground = true;
+    scene->get<Resources>().timeUpdateInventory = 0;
+    co_return;
+}
+
+Task<> startAnalytics(Scene* scene) {
+    scene->drop(scene->get<Analytics>().startDataCollection());
+    co_return;
+}
+
+Task<> registerWalletAccount(Scene* scene) {
+    auto& player = scene->get<Player>();
+    if (player.logginType != LoginType::device) co_await player.saveWaxName();
+}
+
+struct Step {
+    int progress;
+    Task<> (*operation)(Scene*);
+};
+
+constexpr auto steps = std::to_array<Step>({
+    {1, begin},
+    {5, awaited<&HostedServices::initialize>},
+    {13, startAnalytics},
+    {17, registerWalletAccount},
+    {21, awaited<&HostedEconomy::syncConfiguration>},
+    {41, awaited<&Player::getEndDateSeason>},
+    {58, awaited<&Resources::updateResources>},
+    {63, awaited<&Resources::SaveID>},
+    {65, awaited<&Player::GetCurrentProfileConfig>},
+    {87, awaited<&Resources::getPlayerBalance>},
+});
+
+} // namespace
+
+Task<> LoadData::load() {
+    for (const Step& step : steps) {
+        get<MainMenuHandler>().currentLoadValue = step.progress;
+        co_await step.operation(&scene());
+    }
+    finish();
+}
+
+void LoadData::finish() {
+    get<MainMenuHandler>().currentLoadValue = MainMenuHandler::loaded;
+    get<Utility>().isLoadingData = false;
+
+    auto& display = get<Display>();
+    display.neverSleep = true;
+    display.autorotateToPortrait = false;
+    display.autorotateToPortraitUpsideDown = false;
+    display.autorotateToLandscapeLeft = true;
+    display.autorotateToLandscapeRight = true;
+    display.orientation = Orientation::AutoRotation;
+    display.vSyncCount = 0;
+    display.targetFrameRate = framesPerSecond;
+}
+
+Task<> LoadData::CheckInitSeason() {
+    co_await get<Functions>().call("CheckInitSeason");
+}
+
+} // namespace orvanta

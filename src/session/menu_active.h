@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/component.h"
+#include "session/layout.h"
+
+namespace orvanta {
+
+/// Screens do not show or hide each other. They leave a request here, which `menuManagement` serves.
+/// The scene's buttons call one handler for each menu, by the names in the table in menu_active.cpp.
+class MenuActive : public Component, public MenuId {
+public:
+    explicit MenuActive(Node& parent);
+
+    void open(int menuId);
+    void Close() { FlagClosed = true; }
+    void tutorialBrowser();
+
+    /// The menu that is open or requested.
+    int MenuSelected = TOWN;
+    bool FlagOpened = false;
+    bool FlagClosed = false;
+
+private:
+    void browseInventory();
+    void openDailyQuest(int questId);
+};
+
+} // namespace orvanta

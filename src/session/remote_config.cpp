@@ -1,0 +1,32 @@
+#include "session/remote_config.h"
+
+#include "services/functions.h"
+#include "session/login_management.h"
+
+namespace orvanta {
+
+Task<std::string> RemoteConfig::read(std::string endpoint, std::string logLabel) {
+    std::string reply = co_await get<Functions>().call(endpoint);
+    log().debug("{}{}", logLabel, reply);
+    co_return reply;
+}
+
+Task<> RemoteConfig::getEnableLogin() {
+    const std::string reply = co_await read("GetEnableLogin", "Enable login config: ");
+    get<LoginManagement>().enableLogin = required(parseBool(reply), "true or false");
+}
+
+Task<> RemoteConfig::getCurrentVersion() {
+    get<LoginManagement>().currentServerVersion = co_await read("GetCurrentVersion", "Current Version config: ");
+}
+
+Task<> RemoteConfig::getEnableWithdraw() {
+    const std::string reply = co_await read("GetEnableWithdraw", "Enable Withdraw config: ");
+    get<LoginManagement>().enableWithdraw = required(parseBool(reply), "true or false");
+}
+
+Task<> RemoteConfig::getTokensRewardedVideos() {
+    co_await get<Functions>().call("GetTokensRewardedVideos");
+}
+
+} // namespace orvanta

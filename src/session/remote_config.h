@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace orvanta {
+
+/// Reads the switches that live on the back end. A target keeps its value unless the reply can be read.
+class RemoteConfig : public Component {
+public:
+    explicit RemoteConfig(Node& parent) : Component(parent, "RemoteConfig") {}
+
+    Task<> getEnableLogin();
+    Task<> getCurrentVersion();
+    Task<> getEnableWithdraw();
+    Task<> getTokensRewardedVideos();
+
+private:
+    Task<std::string> read(std::string endpoint, std::string logLabel);
+};
+
+} // namespace orvanta

@@ -15,7 +15,8 @@ void assembleGame(Scene& scene, Settings settings, Ports ports) {
     addServices(scene);
 
     auto& layout = scene.add<Layout>(scene.root());
-    for (const auto add : {addSession, addCity, addMissions, addCollection, addEconomy, addTavern}) add(scene, layout);
+    for (const auto add : {addSession, addCity, addMissions, addCollection, addEconomy, addTavern})
+        add(scene, layout);
 }
 
 } // namespace orvanta

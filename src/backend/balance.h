@@ -65,6 +65,12 @@ inline constexpr auto starterCollectionAge = std::chrono::days{7};
 // ---- Buildings, troops, research, defense and cards ----
 namespace city {
 
+/// Costs grow no faster than the warehouse does, so that every upgrade can be saved up for.
+inline constexpr int firstUpgradeCost = 120;
+inline constexpr int upgradeCostPerLevel = 95;
+inline constexpr float firstUpgradeSeconds = 30;
+inline constexpr float upgradeTimeExponent = 2.1F;
+
 /// A bonus card is due at every so many player levels.
 inline constexpr int levelsPerCard = 5;
 

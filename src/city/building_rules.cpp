@@ -8,21 +8,52 @@
 namespace orvanta {
 
 const std::array<BuildingFacts, BuildingKind::TOTAL_BUILDINGS> buildingFacts{{
-    {"Mine", "Increase Iron Ratio", "Increased Iron Bonus", BonusKind::IronGenBonus, {25, 0, 0, 50, 0, -25, 0, 0, 0}},
-    {"Sawmill", "Increase Wood Ratio", "Increased Wood Bonus", BonusKind::WoodGenBonus, {0, 50, 25, -25, 0, 0, 0, 0, 0}},
-    {"Farm", "Increase Food Ratio", "Increased Food Bonus", BonusKind::FoodGenBonus, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {"City hall", "Set the maximum level for all buildings. Each level reduces the construction duration by 2%",
-     "Increased Building Duration Bonus", BonusKind::BuildingDurationBonus, {0, -25, 0, 0, 0, 0, 50, 0, 25}},
-    {"Warehouse", "Increase the resource storage.", "Increased Warehouse Bonus", BonusKind::WarehouseBonus,
+    {"Mine",
+     "Increase Iron Ratio",
+     "Increased Iron Bonus",
+     BonusKind::IronGenBonus,
+     {25, 0, 0, 50, 0, -25, 0, 0, 0}},
+    {"Sawmill",
+     "Increase Wood Ratio",
+     "Increased Wood Bonus",
+     BonusKind::WoodGenBonus,
+     {0, 50, 25, -25, 0, 0, 0, 0, 0}},
+    {"Farm",
+     "Increase Food Ratio",
+     "Increased Food Bonus",
+     BonusKind::FoodGenBonus,
+     {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"City hall",
+     "Set the maximum level for all buildings. Each level reduces the construction duration by 2%",
+     "Increased Building Duration Bonus",
+     BonusKind::BuildingDurationBonus,
+     {0, -25, 0, 0, 0, 0, 50, 0, 25}},
+    {"Warehouse",
+     "Increase the resource storage.",
+     "Increased Warehouse Bonus",
+     BonusKind::WarehouseBonus,
      {50, 0, 0, 25, -25, 0, 0, 0, 0}},
-    {"Barracks", "Every 5 levels, you unlock 1 slot to train units. It also reduces each level the training duration by 2%.",
-     "Increased Training Duration Bonus", BonusKind::TrainingTimeBonus, {0, 0, 0, 0, 25, 0, 0, -25, 50}},
-    {"Housing", "Increase the population size.", "Increased Population Bonus", BonusKind::PoblationBonus,
+    {"Barracks",
+     "Every 5 levels, you unlock 1 slot to train units. It also reduces each level the training duration by "
+     "2%.",
+     "Increased Training Duration Bonus",
+     BonusKind::TrainingTimeBonus,
+     {0, 0, 0, 0, 25, 0, 0, -25, 50}},
+    {"Housing",
+     "Increase the population size.",
+     "Increased Population Bonus",
+     BonusKind::PoblationBonus,
      {-25, 0, 50, 0, 0, 0, 25, 0, 0}},
-    {"Research", "Unlock new research, each level reduces the research duration by 2%.",
-     "Increased Research Duration Bonus", BonusKind::ResearchDurationBonus, {0, 0, -25, 0, 0, 25, 0, 50, 0}},
-    {"Wall", "Guarantee the defense of your town, each level increase the defense bonus by 2%.",
-     "Increased Defense Bonus", BonusKind::DefenseBonus, {0, 25, 0, 0, 50, 0, -25, 0, 0}},
+    {"Research",
+     "Unlock new research, each level reduces the research duration by 2%.",
+     "Increased Research Duration Bonus",
+     BonusKind::ResearchDurationBonus,
+     {0, 0, -25, 0, 0, 25, 0, 50, 0}},
+    {"Wall",
+     "Guarantee the defense of your town, each level increase the defense bonus by 2%.",
+     "Increased Defense Bonus",
+     BonusKind::DefenseBonus,
+     {0, 25, 0, 0, 50, 0, -25, 0, 0}},
 }};
 
 namespace {
@@ -41,7 +72,9 @@ std::string effectAt(int kind, int level, bool current, LevelTable table) {
     case BuildingKind::FOOD:
         return formatNumber(productionRate(level, 0)) + "/min";
     case BuildingKind::STORAGE:
-        return formatNumber(current ? warehouseSizeAt(level) : baseWareHouse + advertisedWarehouseStep * steps) + " Size";
+        return formatNumber(current ? warehouseSizeAt(level)
+                                    : baseWareHouse + advertisedWarehouseStep * steps) +
+               " Size";
     case BuildingKind::HOUSING:
         return fmt::format("{} Population", populationAt(level));
     default:
@@ -67,12 +100,14 @@ int powerUpBonus(int kind, const BuildingData& building) {
     if (!facts || !hasOzmar(building)) return 0;
     const OzmarsSelectedBuilding& ozmar = building.OzmarSelectedBuilding;
     const int byRarity = saturate(5 * std::int64_t{ozmar.RaritySelected} + 5);
-    const auto suitability = std::int64_t{valueAt(facts->BuildingsBenefit, ozmar.TypeSelected)} + ozmar.LevelSelected;
+    const auto suitability =
+        std::int64_t{valueAt(facts->BuildingsBenefit, ozmar.TypeSelected)} + ozmar.LevelSelected;
     return withBonus(byRarity, saturate(suitability));
 }
 
 UpgradeCost upgradeCost(int kind, const BuildingData& building, const BonusData& bonus) {
-    const int cost = shortened(building.CurrentRequiredRess, BonusKind::BuildingCostBonus, kind, building, bonus);
+    const int cost =
+        shortened(building.CurrentRequiredRess, BonusKind::BuildingCostBonus, kind, building, bonus);
     if (building.BuildingLevel >= firstGoldLevel) return {.gold = cost / 10};
     return {.wood = cost, .iron = cost / 2};
 }
@@ -117,7 +152,8 @@ bool reductionsOffered(const BuildingData& building) {
 }
 
 int levelBonus(int kind, int level) {
-    const bool shortensTime = kind == BuildingKind::CITY || kind == BuildingKind::BARRACKS || kind == BuildingKind::RESEARCH;
+    const bool shortensTime =
+        kind == BuildingKind::CITY || kind == BuildingKind::BARRACKS || kind == BuildingKind::RESEARCH;
     const int perLevel = shortensTime ? 2 : kind == BuildingKind::WALL ? 1 : 0;
     return saturate(perLevel * (std::int64_t{level} - 1));
 }
@@ -136,7 +172,8 @@ std::array<std::string, 4> levelRows(int kind, int level, LevelTable table) {
     std::array<std::string, 4> rows;
     for (int row = 0; row < std::ssize(rows); ++row) {
         const int shown = saturate(std::int64_t{level} + row);
-        rows[row] = fmt::format("{}Level {}: {}", row == 0 ? "Current " : "", shown, effectAt(kind, shown, row == 0, table));
+        rows[row] = fmt::format("{}Level {}: {}", row == 0 ? "Current " : "", shown,
+                                effectAt(kind, shown, row == 0, table));
     }
     return rows;
 }

@@ -6,7 +6,19 @@ namespace orvanta {
 
 /// Indices into `TotalBuildingsData::Buildings`. They are not the resource indices.
 struct BuildingKind {
-    enum : int { IRON, WOOD, FOOD, CITY, STORAGE, BARRACKS, HOUSING, RESEARCH, WALL, TOTAL_BUILDINGS, NONE = 99 };
+    enum : int {
+        IRON,
+        WOOD,
+        FOOD,
+        CITY,
+        STORAGE,
+        BARRACKS,
+        HOUSING,
+        RESEARCH,
+        WALL,
+        TOTAL_BUILDINGS,
+        NONE = 99
+    };
 };
 
 struct BuildingFacts {

@@ -13,7 +13,8 @@ namespace orvanta {
 
 Buildings::Buildings(Node& parent) : Component(parent, "Buildings") {
     expose("UpgradeBuilding", &Buildings::UpgradeBuilding);
-    for (int kind = 0; kind < TOTAL_BUILDINGS; ++kind) signs[kind].buildingText.setText(buildingFacts[kind].buildingText);
+    for (int kind = 0; kind < TOTAL_BUILDINGS; ++kind)
+        signs[kind].buildingText.setText(buildingFacts[kind].buildingText);
 }
 
 const BuildingData* Buildings::building(int kind) const {
@@ -43,7 +44,8 @@ void Buildings::buildingsCounter(int kind, const BuildingData& data) {
     Sign& sign = signs[kind];
     const int seconds = data.UpgradingBuilding ? secondsBetween(now(), data.CurrentTimeToFinish) : 0;
     sign.timerObject.setActive(data.UpgradingBuilding);
-    sign.timerSlider.setValue(static_cast<float>(seconds) / static_cast<float>(std::max(data.TimeBuilding, 1)));
+    sign.timerSlider.setValue(static_cast<float>(seconds) /
+                              static_cast<float>(std::max(data.TimeBuilding, 1)));
     sign.timeValue.setText(data.UpgradingBuilding ? convertToHHMMSS(seconds) : "");
 }
 
@@ -80,15 +82,18 @@ Task<bool> Buildings::SetUpgradeCode(int upgradeBType) {
 }
 
 Task<bool> Buildings::UpgradeFinishedCode(int upgradeBType) {
-    return get<CloudApi>().callForSnapshot("UpgradeFinishedBuilding", "buildingJson", std::to_string(upgradeBType));
+    return get<CloudApi>().callForSnapshot("UpgradeFinishedBuilding", "buildingJson",
+                                           std::to_string(upgradeBType));
 }
 
 Task<bool> Buildings::ReduceCostBuildingCode(int buildingType) {
-    return get<CloudApi>().callForSnapshot("BuildingReduceCost", "buildingJson", std::to_string(buildingType));
+    return get<CloudApi>().callForSnapshot("BuildingReduceCost", "buildingJson",
+                                           std::to_string(buildingType));
 }
 
 Task<bool> Buildings::ReduceTimeBuildingCode(int buildingType) {
-    return get<CloudApi>().callForSnapshot("BuildingReduceTime", "buildingJson", std::to_string(buildingType));
+    return get<CloudApi>().callForSnapshot("BuildingReduceTime", "buildingJson",
+                                           std::to_string(buildingType));
 }
 
 Task<bool> Buildings::SetOzmarBuilding(std::string ozmarID, int buildingType) {

@@ -5,7 +5,8 @@
 namespace orvanta {
 
 Task<> Analytics::startDataCollection() {
-    co_await session_.request("POST", "/v1/analytics/sessions", fmt::format(R"({{"sessionId":{}}})", sessionId_));
+    co_await session_.request("POST", "/v1/analytics/sessions",
+                              fmt::format(R"({{"sessionId":{}}})", sessionId_));
 }
 
 } // namespace orvanta

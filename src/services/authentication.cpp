@@ -45,7 +45,8 @@ Task<> Authentication::signInAt(std::string path, std::string credentials) {
     const HttpResponse response = co_await get<Transport>().send("POST", path, std::move(credentials));
     auto grant = readGrant(response);
     if (!grant) {
-        const auto reason = response.ok() ? "The sign-in reply could not be read." : describeFailure(response);
+        const auto reason =
+            response.ok() ? "The sign-in reply could not be read." : describeFailure(response);
         for (const auto& handler : onSignInFailed) handler(AuthenticationError(reason));
         throw AuthenticationError(reason);
     }
@@ -71,7 +72,8 @@ Task<std::string> Authentication::request(std::string method, std::string path, 
         co_await renew();
         response = co_await get<Transport>().send(method, path, body, session_.accessToken);
     }
-    if (response.status == statusFunctionRefused) throw FunctionError(refusalCode(response), describeFailure(response));
+    if (response.status == statusFunctionRefused)
+        throw FunctionError(refusalCode(response), describeFailure(response));
     if (!response.ok()) throw RequestFailure(describeFailure(response));
     co_return std::move(response.body);
 }

@@ -11,7 +11,8 @@ Task<> HostedEconomy::syncConfiguration() {
 }
 
 Task<std::string> HostedEconomy::getBalance(std::string currencyId) {
-    if (indexOf(currencies_, currencyId) < 0) throw RequestFailure("The economy has no currency " + currencyId + ".");
+    if (indexOf(currencies_, currencyId) < 0)
+        throw RequestFailure("The economy has no currency " + currencyId + ".");
     co_return co_await session_.request("GET", "/v1/economy/balances/" + currencyId);
 }
 

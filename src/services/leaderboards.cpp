@@ -10,7 +10,8 @@ Task<> Leaderboards::addPlayerScore(std::string board, int points) {
 }
 
 Task<std::string> Leaderboards::getScores(const std::string& board, int offset, int limit) {
-    return session_.request("GET", fmt::format("/v1/leaderboards/{}/scores?offset={}&limit={}", board, offset, limit));
+    return session_.request(
+        "GET", fmt::format("/v1/leaderboards/{}/scores?offset={}&limit={}", board, offset, limit));
 }
 
 Task<std::string> Leaderboards::getPlayerScore(const std::string& board) {

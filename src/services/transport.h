@@ -18,7 +18,8 @@ class Transport {
 public:
     static constexpr Duration timeout = 10s;
 
-    Transport(HttpClient& http, std::string baseAddress) : http_(http), baseAddress_(std::move(baseAddress)) {}
+    Transport(HttpClient& http, std::string baseAddress)
+        : http_(http), baseAddress_(std::move(baseAddress)) {}
 
     Task<HttpResponse> send(std::string method, const std::string& path, std::string body = {},
                             const std::string& accessToken = {});

@@ -1,5 +1,3 @@
-#include "session/subsystems.h"
-
 #include "session/bonus.h"
 #include "session/cloud_api.h"
 #include "session/load_data.h"
@@ -13,6 +11,7 @@
 #include "session/screens/error_menu.h"
 #include "session/screens/main_menu_handler.h"
 #include "session/screens/session_pop_up.h"
+#include "session/subsystems.h"
 #include "session/utility.h"
 
 namespace orvanta {

@@ -84,7 +84,8 @@ Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
     auto& panel = get<ErrorHandler>();
     try {
         log().debug("Input Type {} : {}", request.endpoint, describe(request.body));
-        const std::string reply = co_await get<Functions>().call(request.endpoint, request.inputName, request.body);
+        const std::string reply =
+            co_await get<Functions>().call(request.endpoint, request.inputName, request.body);
         log().debug("Type {} : {}", request.endpoint, reply);
         if (!request.read(reply)) panel.Show(panelHeader, generalProblem);
         co_return true;

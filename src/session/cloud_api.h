@@ -22,16 +22,27 @@ class CloudApi : public Component {
 public:
     struct Http {
         enum : int {
-            BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, Conflict = 409,
-            UnprocessableEntity = 422, TooManyRequests = 429, InternalServerError = 500, ServiceUnavailable = 503,
+            BadRequest = 400,
+            Unauthorized = 401,
+            Forbidden = 403,
+            NotFound = 404,
+            Conflict = 409,
+            UnprocessableEntity = 422,
+            TooManyRequests = 429,
+            InternalServerError = 500,
+            ServiceUnavailable = 503,
             GatewayTimeout = 504,
         };
     };
 
     struct App {
         enum : int {
-            Unknown = 10000, NotEnoughGold = 10001, CloudSaveTooManyKeys = 10002, CloudSavePaginationMisuse = 10003,
-            ExternalApiTimeout = 10010, ExternalApiMalformed = 10011,
+            Unknown = 10000,
+            NotEnoughGold = 10001,
+            CloudSaveTooManyKeys = 10002,
+            CloudSavePaginationMisuse = 10003,
+            ExternalApiTimeout = 10010,
+            ExternalApiMalformed = 10011,
         };
     };
 
@@ -41,16 +52,18 @@ public:
     Task<std::optional<T>> Call(std::string endpoint, std::string inputName = {}, FunctionValue body = {},
                                 CallOptions options = {}) {
         std::optional<T> record;
-        co_await send({std::move(endpoint), std::move(inputName), std::move(body), readInto(record)}, options);
+        co_await send({std::move(endpoint), std::move(inputName), std::move(body), readInto(record)},
+                      options);
         co_return record;
     }
 
     /// Refreshes the snapshot before and after the call, then the inventory and the gold balance.
     template <class T>
-    Task<std::optional<T>> CallWithUpdate(std::string endpoint, std::string inputName = {}, FunctionValue body = {},
-                                          UpdateOptions options = {}) {
+    Task<std::optional<T>> CallWithUpdate(std::string endpoint, std::string inputName = {},
+                                          FunctionValue body = {}, UpdateOptions options = {}) {
         std::optional<T> record;
-        co_await sendWithUpdate({std::move(endpoint), std::move(inputName), std::move(body), readInto(record)}, options);
+        co_await sendWithUpdate(
+            {std::move(endpoint), std::move(inputName), std::move(body), readInto(record)}, options);
         co_return record;
     }
 

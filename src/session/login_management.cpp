@@ -158,13 +158,16 @@ Task<> LoginManagement::signInAndRepairName(std::string username, std::string pa
     co_await authentication.signIn(username, password);
     log().debug("SignIn is successful..");
     const std::string hostedName = co_await authentication.getPlayerName();
-    if (hostedName.substr(0, hostedName.find('#')) != username) co_await authentication.updatePlayerName(username);
+    if (hostedName.substr(0, hostedName.find('#')) != username)
+        co_await authentication.updatePlayerName(username);
 }
 
 void LoginManagement::listenToSignIn(std::function<void(const std::string&)> onSignedIn) {
     auto& authentication = get<Authentication>();
-    authentication.onSignedIn.emplace_back([&authentication, handler = std::move(onSignedIn)] { handler(authentication.playerId()); });
-    authentication.onSignInFailed.emplace_back([this](const RequestFailure& failure) { log().info("{}", failure.what()); });
+    authentication.onSignedIn.emplace_back(
+        [&authentication, handler = std::move(onSignedIn)] { handler(authentication.playerId()); });
+    authentication.onSignInFailed.emplace_back(
+        [this](const RequestFailure& failure) { log().info("{}", failure.what()); });
 }
 
 Task<> LoginManagement::readSwitches() {

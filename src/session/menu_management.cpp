@@ -14,7 +14,7 @@ void menuManagement::update() {
     if (std::exchange(request.FlagClosed, false)) closeSelected();
 
     const bool inTown = request.MenuSelected == TOWN && !disableBuildingsButtons;
-    BuildingsImage.setActive(inTown);
+    for (Button& building : BuildingsImage) building.setActive(inTown);
     get<Player>().expSlider.setActive(inTown);
 }
 
@@ -27,7 +27,8 @@ void menuManagement::openSelected() {
     }
     panel->showOnTop();
     if (selected != MENU_MISSION_COMPLETE) return;
-    for (const int id : {MENU_SELECT_MISSION, MENU_MISSION_LAUNCH, MENU_STAGE, MENU_MISSIONS_INFO}) hideMenu(id);
+    for (const int id : {MENU_SELECT_MISSION, MENU_MISSION_LAUNCH, MENU_STAGE, MENU_MISSIONS_INFO})
+        hideMenu(id);
 }
 
 void menuManagement::closeSelected() {

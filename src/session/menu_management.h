@@ -16,8 +16,8 @@ public:
     /// Keeps the town from being tapped although no menu is selected, as during the choice of a card.
     bool disableBuildingsButtons = false;
 
-    /// Holds the tap areas of the town's buildings.
-    Panel BuildingsImage{this, "BuildingsImage"};
+    /// The tap areas of the town's buildings, by kind.
+    List<Button> BuildingsImage{this, "BuildingsImage", BuildingKind::TOTAL_BUILDINGS};
 
 private:
     void update() override;

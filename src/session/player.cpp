@@ -84,10 +84,12 @@ Task<> Player::ChangeName(std::string newName) {
 }
 
 Task<> Player::ChangeNameColor(const std::string& newName, int colorID) {
-    return changeProfile("ChangeNameColor", "newName", fmt::format("{};{}", newName, colorID), "Change name: ");
+    return changeProfile("ChangeNameColor", "newName", fmt::format("{};{}", newName, colorID),
+                         "Change name: ");
 }
 
-Task<> Player::changeProfile(std::string endpoint, std::string argument, FunctionValue value, std::string logLabel) {
+Task<> Player::changeProfile(std::string endpoint, std::string argument, FunctionValue value,
+                             std::string logLabel) {
     {
         const RaisedFlag overlay{get<Resources>().loadingFlag};
         const std::string reply = co_await get<Functions>().call(endpoint, argument, value);

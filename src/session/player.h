@@ -63,7 +63,8 @@ public:
 private:
     void update() override;
     Task<> resetSession();
-    Task<> changeProfile(std::string endpoint, std::string argument, FunctionValue value, std::string logLabel);
+    Task<> changeProfile(std::string endpoint, std::string argument, FunctionValue value,
+                         std::string logLabel);
 
     bool resetting_ = false;
     Instant nextReset_;

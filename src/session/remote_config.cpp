@@ -17,7 +17,8 @@ Task<> RemoteConfig::getEnableLogin() {
 }
 
 Task<> RemoteConfig::getCurrentVersion() {
-    get<LoginManagement>().currentServerVersion = co_await read("GetCurrentVersion", "Current Version config: ");
+    get<LoginManagement>().currentServerVersion =
+        co_await read("GetCurrentVersion", "Current Version config: ");
 }
 
 Task<> RemoteConfig::getEnableWithdraw() {

@@ -54,7 +54,8 @@ Task<> Resources::syncData() {
 }
 
 Task<> Resources::getPlayerBalance() {
-    currentPlayerBalance = fromJson<PlayerBalance>(co_await get<HostedEconomy>().getBalance(std::string{currencyID}));
+    currentPlayerBalance =
+        fromJson<PlayerBalance>(co_await get<HostedEconomy>().getBalance(std::string{currencyID}));
 }
 
 float Resources::amount(int resource) const {

@@ -3,6 +3,7 @@
 namespace orvanta {
 
 void addCityEndpoints(Rulebook& rulebook) {
+    addBuildings(rulebook);
     addDefense(rulebook);
     addCards(rulebook);
 }

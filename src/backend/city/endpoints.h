@@ -4,6 +4,7 @@
 
 namespace orvanta {
 
+void addBuildings(Rulebook& rulebook);
 void addDefense(Rulebook& rulebook);
 void addCards(Rulebook& rulebook);
 

@@ -7,7 +7,8 @@ namespace {
 
 namespace tuning = balance::missions;
 
-static_assert(tuning::starterRewards.size() == battlePassTiers && tuning::premiumRewards.size() == battlePassTiers);
+static_assert(tuning::starterRewards.size() == battlePassTiers &&
+              tuning::premiumRewards.size() == battlePassTiers);
 
 struct BattlePassBook {
     static constexpr std::string_view documentName = "battle-pass";

@@ -54,7 +54,8 @@ DailyQuestBook& currentQuests(Call& call) {
     book.today = {};
     int questId = 0;
     for (const tuning::DailyQuestPlan& plan : tuning::dailyQuests) {
-        book.today.Quests.push_back({++questId, formatDate(day, dayPattern), drawQuest(call, plan), {.EndTime = day}});
+        book.today.Quests.push_back(
+            {++questId, formatDate(day, dayPattern), drawQuest(call, plan), {.EndTime = day}});
     }
     return book;
 }
@@ -63,7 +64,9 @@ DailyQuestBook& currentQuests(Call& call) {
 
 void addDailyQuests(Rulebook& rulebook) {
     rulebook.endpoints["CheckDailyQuest"] = [](Call& call) { return toJson(currentQuests(call).today); };
-    rulebook.endpoints["GetDailyQuestHistory"] = [](Call& call) { return toJson(currentQuests(call).history); };
+    rulebook.endpoints["GetDailyQuestHistory"] = [](Call& call) {
+        return toJson(currentQuests(call).history);
+    };
 }
 
 } // namespace orvanta

@@ -54,12 +54,13 @@ Army marchOut(Call& call, const std::string& heroId, const std::vector<int>& tro
 }
 
 void comeHome(Call& call, const std::string& heroId, Instant cameBack, int baseSeconds) {
-    const int rest =
-        CalculateModifiedBonus(baseSeconds * tuning::restingTime / 100, bonusOf(call, BonusKind::RestingTimeBonus));
+    const int rest = CalculateModifiedBonus(baseSeconds * tuning::restingTime / 100,
+                                            bonusOf(call, BonusKind::RestingTimeBonus));
     markHeroResting(call, heroId, cameBack + std::chrono::seconds{rest});
 }
 
-Payout payRewards(Call& call, const MissionRewards& base, const std::string& heroId, std::string_view reason) {
+Payout payRewards(Call& call, const MissionRewards& base, const std::string& heroId,
+                  std::string_view reason) {
     const int experience = withBonuses(base, town(call).Bonus).exp;
     grantExperience(call, heroId, experience);
     grantSlottedOzmarsExperience(call, experience);

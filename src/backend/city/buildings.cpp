@@ -1,0 +1,105 @@
+#include "backend/balance.h"
+#include "backend/city/endpoints.h"
+#include "backend/town.h"
+#include "city/building_rules.h"
+#include "engine/numbers.h"
+
+namespace orvanta {
+namespace {
+
+int kindArgument(Call& call, std::string_view name) {
+    return call.intArgument(name, 0, BuildingKind::TOTAL_BUILDINGS - 1);
+}
+
+BuildingData& buildingOf(Call& call, int kind) {
+    return town(call).Building.Buildings.at(kind);
+}
+
+void priceNextUpgrade(BuildingData& building) {
+    using namespace balance::city;
+    const auto level = static_cast<float>(building.BuildingLevel);
+    building.CurrentRequiredRess = firstUpgradeCost + upgradeCostPerLevel * (building.BuildingLevel - 1);
+    building.TimeBuilding = saturate(firstUpgradeSeconds * power(level, upgradeTimeExponent));
+    building.BuildingReducedTime = false;
+    building.BuildingReducedCost = false;
+}
+
+std::string startUpgrade(Call& call) {
+    const int kind = kindArgument(call, "upgradeJson");
+    const TotalPlayerDataJson& state = town(call);
+    BuildingData& building = buildingOf(call, kind);
+    const UpgradeCost cost = upgradeCost(kind, building, state.Bonus);
+    const auto refusal =
+        upgradeRefusal({.level = building.BuildingLevel,
+                        .cityHallLevel = buildingOf(call, BuildingKind::CITY).BuildingLevel,
+                        .upgradesRunning = countRunningUpgrades(state.Building, call.now()),
+                        .premium = premiumRuns(state.PremiumFeatures, PremiumKind::BUILDINGS),
+                        .cost = cost,
+                        .wood = state.Resources.ResourcesValue.at(Resource::WOOD),
+                        .iron = state.Resources.ResourcesValue.at(Resource::IRON),
+                        .balance = call.gold()});
+    require(refusal.empty(), refusal);
+    require(!building.UpgradingBuilding, "This building is being upgraded already.");
+
+    spendResource(call, Resource::WOOD, static_cast<float>(cost.wood));
+    spendResource(call, Resource::IRON, static_cast<float>(cost.iron));
+    call.charge(hundredths(cost.gold), "building upgrade");
+    building.UpgradingBuilding = true;
+    building.CurrentTimeToFinish =
+        call.now() + std::chrono::seconds{upgradeSeconds(kind, building, state.Bonus)};
+    return snapshotReply(call);
+}
+
+std::string finishUpgrade(Call& call) {
+    BuildingData& building = buildingOf(call, kindArgument(call, "buildingJson"));
+    if (building.UpgradingBuilding && building.CurrentTimeToFinish <= call.now()) {
+        building.UpgradingBuilding = false;
+        ++building.BuildingLevel;
+        priceNextUpgrade(building);
+    }
+    return snapshotReply(call);
+}
+
+/// One of the two offers that halve something about a building's next upgrade.
+struct Reduction {
+    std::string_view name;
+    int BuildingData::* amount;
+    bool BuildingData::* bought;
+    int (*price)(const BuildingData&, const BonusData&);
+
+    std::string operator()(Call& call) const {
+        BuildingData& building = buildingOf(call, kindArgument(call, "buildingJson"));
+        require(reductionsOffered(building) && !(building.*bought), "This reduction is not on offer.");
+        call.charge(hundredths(price(building, town(call).Bonus)), name);
+        building.*amount = withBonus(building.*amount, -reductionPercent);
+        building.*bought = true;
+        return snapshotReply(call);
+    }
+};
+
+void addBuildingBonuses(Call& call, BonusSheet& sheet) {
+    for (int kind = 0; kind < BuildingKind::TOTAL_BUILDINGS; ++kind) {
+        BuildingData& building = buildingOf(call, kind);
+        const int powerUp = building.OzmarSelectedBuilding.QuantityBonus = powerUpBonus(kind, building);
+        sheet.add(buildingFacts[kind].bonusKind, levelBonus(kind, building.BuildingLevel) + powerUp);
+    }
+}
+
+} // namespace
+
+void addBuildings(Rulebook& rulebook) {
+    rulebook.onNewPlayer.emplace_back([](Call& call) {
+        for (BuildingData& building : town(call).Building.Buildings) priceNextUpgrade(building);
+    });
+    rulebook.bonusSources.emplace_back(addBuildingBonuses);
+    rulebook.endpoints["SetUpgradeBuilding"] = startUpgrade;
+    rulebook.endpoints["UpgradeFinishedBuilding"] = finishUpgrade;
+    rulebook.endpoints["BuildingReduceTime"] =
+        Reduction{"upgrade time reduction", &BuildingData::TimeBuilding, &BuildingData::BuildingReducedTime,
+                  reduceTimePrice};
+    rulebook.endpoints["BuildingReduceCost"] =
+        Reduction{"upgrade cost reduction", &BuildingData::CurrentRequiredRess,
+                  &BuildingData::BuildingReducedCost, reduceCostPrice};
+}
+
+} // namespace orvanta

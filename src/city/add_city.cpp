@@ -1,0 +1,23 @@
+#include "city/buildings.h"
+#include "city/research.h"
+#include "city/screens/bottom_menu.h"
+#include "city/screens/building_info.h"
+#include "city/screens/building_upgrade.h"
+#include "city/screens/center_menu.h"
+#include "city/training.h"
+#include "session/subsystems.h"
+
+namespace orvanta {
+
+void addCity(Scene& scene, Layout& layout) {
+    scene.add<Buildings>(layout.MainClasses);
+    scene.add<Training>(layout.MainClasses);
+    scene.add<Research>(layout.MainClasses);
+
+    for (int kind = 0; kind < BuildingKind::TOTAL_BUILDINGS; ++kind) scene.add<bottomMenu>(scene, kind);
+    scene.add<CenterMenu>(layout.gameView);
+    scene.add<BuildingUpgrade>(layout.menu(MenuId::MENU_BUILDING_UPGRADE));
+    scene.add<BuildingInfo>(layout.menu(MenuId::MENU_BUILDING_INFO));
+}
+
+} // namespace orvanta

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/device.h"
+#include "engine/time.h"
+
+#include <atomic>
+#include <map>
+#include <vector>
+
+namespace orvanta {
+
+/// Moves only when a test moves it. A back end's server thread may read it too.
+class SimulatedClock : public Clock {
+public:
+    /// A Monday morning, well away from midnight and from the weekly attack.
+    static constexpr Instant epoch = std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + 9h;
+
+    Instant now() const override { return now_; }
+    Duration localOffset() const override { return offset; }
+    void set(Instant moment) { now_ = moment; }
+    void advance(Duration duration) { set(now() + duration); }
+
+    Duration offset{};
+
+private:
+    std::atomic<Instant> now_{epoch};
+};
+
+struct MemoryPreferences : Preferences {
+    std::optional<std::string> read(const std::string& key) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional{found->second};
+    }
+    void write(const std::string& key, const std::string& value) override { values[key] = value; }
+    void remove(const std::string& key) override { values.erase(key); }
+
+    std::map<std::string, std::string> values;
+};
+
+struct RecordingBrowser : Browser {
+    void launch(const std::string& address) override { opened.push_back(address); }
+
+    std::vector<std::string> opened;
+};
+
+} // namespace orvanta

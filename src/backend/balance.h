@@ -148,14 +148,14 @@ struct CalendarRow {
 
 /// The calendar repeats. The prize list knows two team events, so a cycle holds two.
 inline constexpr std::chrono::days calendarCycle{28};
-inline constexpr std::chrono::sys_days calendarOrigin{std::chrono::year{2024} / 1 / 1};
+inline constexpr std::chrono::sys_days calendarOrigin{std::chrono::year{2024} / 1 / 8};
 inline constexpr std::array<CalendarRow, 6> calendar{{
-    {1, 0, 3, "Harvest Festival: +20% iron, wood and food"},
     {5, 4, 4, "Capture the Flag"},
-    {2, 10, 3, "Builders' Fair: +20% building speed and savings"},
-    {3, 14, 3, "Call to Arms: +20% training speed and savings"},
-    {5, 18, 4, "Capture the Flag"},
-    {4, 24, 3, "Scholars' Days: +20% research speed and savings"},
+    {1, 9, 3, "Harvest Festival: +20% iron, wood and food"},
+    {2, 13, 3, "Builders' Fair: +20% building speed and savings"},
+    {5, 17, 4, "Capture the Flag"},
+    {3, 22, 3, "Call to Arms: +20% training speed and savings"},
+    {4, 25, 3, "Scholars' Days: +20% research speed and savings"},
 }};
 /// In percent; the titles above quote it.
 inline constexpr int eventBonus = 20;

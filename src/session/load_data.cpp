@@ -1,6 +1,11 @@
 #include "session/load_data.h"
 
 #include "engine/device.h"
+#include "missions/battle_pass.h"
+#include "missions/cf_events.h"
+#include "missions/daily_quest.h"
+#include "missions/event_bonus.h"
+#include "missions/missions.h"
 #include "services/analytics.h"
 #include "services/functions.h"
 #include "services/hosted_economy.h"
@@ -62,9 +67,18 @@ constexpr auto steps = std::to_array<Step>({
     {17, registerWalletAccount},
     {21, awaited<&HostedEconomy::syncConfiguration>},
     {41, awaited<&Player::getEndDateSeason>},
+    {42, awaited<&BattlePass::getBattlePassConfig>},
+    {46, awaited<&EventBonus::GetEventsBonus>},
+    {50, awaited<&Missions::GetMissions>},
+    {52, awaited<&Missions::GetMissionsHistory>},
+    {54, awaited<&DailyQuest::CheckDailyCode>},
+    {56, awaited<&DailyQuest::CheckDailyHistoryCode>},
     {58, awaited<&Resources::updateResources>},
     {63, awaited<&Resources::SaveID>},
     {65, awaited<&Player::GetCurrentProfileConfig>},
+    {69, awaited<&BattlePass::getBattlePassPremiumStatus>},
+    {74, awaited<&CF_Events::UpdateCurrentTeamPoints>},
+    {75, awaited<&CF_Events::GetAllEventMissions>},
     {87, awaited<&Resources::getPlayerBalance>},
 });
 

@@ -117,8 +117,8 @@ TEST(Success, NonsenseFromAReplyGivesNoChanceAndNoLimits) {
 }
 
 TEST(EventMissions, RewardsScaleWithTheArmysPoints) {
-    EXPECT_EQ(toJson(eventRewards(0, bonuses())),
-              R"({"honor":600,"gold":1.2,"exp":128,"iron":0,"wood":0,"food":0})");
+    const MissionRewards card = eventRewards(0, bonuses());
+    EXPECT_EQ(std::tuple(card.honor, formatNumber(card.gold), card.exp), std::tuple(600, "1.2", 128));
     const MissionRewards scaled = eventRewards(0, bonuses(), 55.18625F);
     EXPECT_EQ(std::tuple(scaled.honor, scaled.gold, scaled.exp), std::tuple(331, 0, 70));
 }

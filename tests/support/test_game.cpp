@@ -23,9 +23,9 @@ Settings testSettings() {
 
 } // namespace
 
-TestWorld::TestWorld(std::uint64_t seed)
-    : random(seed), backend({.apiKey = testApiKey, .seed = random.next(), .quickPasswordHash = true}, clock) {
-}
+TestWorld::TestWorld(std::uint64_t seed, Rulebook rulebook)
+    : random(seed), backend({.apiKey = testApiKey, .seed = random.next(), .quickPasswordHash = true}, clock,
+                            std::move(rulebook)) {}
 
 TestGame::TestGame(std::uint64_t seed)
     : ownWorld_(std::make_unique<TestWorld>(seed)), world(*ownWorld_), settings(testSettings()) {

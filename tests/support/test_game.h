@@ -11,7 +11,7 @@ namespace orvanta {
 
 /// A clock and a real back end with its database in memory. Several games can share one.
 struct TestWorld {
-    explicit TestWorld(std::uint64_t seed = 1);
+    explicit TestWorld(std::uint64_t seed = 1, Rulebook rulebook = gameRulebook());
 
     SimulatedClock clock;
     /// Seeds the games, so that each run has a session id of its own.

@@ -30,6 +30,8 @@ GameWindow::GameWindow(Scene& scene, Display& display, WindowSizes sizes)
     engine_.load(QUrl("qrc:/scenes/Main.qml"));
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
     if (!window_) throw std::runtime_error("The scenes could not be loaded.");
+    // Qt 6.4 loses track of a row that is removed while it is made in the background, so none is.
+    engine_.setIncubationController(nullptr);
 }
 
 void GameWindow::sync() {

@@ -47,9 +47,9 @@ void SceneBridge::sync() {
     for (const auto& [node, signal] : changes) Q_EMIT(node->*signal)();
 }
 
-void SceneBridge::act(std::string_view origin, const std::function<void()>& action) {
-    scene_.guard(origin, action);
-    Q_EMIT acted();
+void SceneBridge::act(const std::string& target, const std::function<void()>& action) {
+    scene_.guard(target, action);
+    Q_EMIT acted(target);
 }
 
 } // namespace orvanta

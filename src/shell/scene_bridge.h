@@ -28,12 +28,12 @@ public:
     void sync();
 
     /// Runs what the player did. A failure goes to the log, and so to the error panel.
-    void act(std::string_view origin, const std::function<void()>& action);
+    void act(const std::string& target, const std::function<void()>& action);
 
 Q_SIGNALS:
     void portraitChanged();
-    /// The player did something, so a frame should follow soon.
-    void acted();
+    /// The player used a node, "Shop/tabs/1", or a handler, "Shop.close". A frame should follow soon.
+    void acted(const std::string& target);
 
 private:
     Scene& scene_;

@@ -114,7 +114,7 @@ void SceneNode::call(const QString& handler, const QVariant& first, const QVaria
 void SceneNode::callWith(const QString& handler, const QVariantList& values) {
     std::vector<Argument> arguments;
     std::ranges::transform(values, std::back_inserter(arguments), toArgument);
-    act([&](Node& node) {
+    act(path() + '.' + handler.toStdString(), [&](Node& node) {
         auto* component = dynamic_cast<Component*>(&node);
         if (!component) return qWarning("%s is not a component, so it has no handlers.", path().c_str());
         try {
@@ -126,7 +126,7 @@ void SceneNode::callWith(const QString& handler, const QVariantList& values) {
 }
 
 void SceneNode::click() {
-    act([](Node& node) { node.click(); });
+    act(path(), [](Node& node) { node.click(); });
 }
 
 void SceneNode::edit(const QVariant& value) {
@@ -137,11 +137,11 @@ void SceneNode::edit(const QVariant& value) {
         for (SceneNode* handle = this; handle; handle = handle->parent_) handle->revision_ = staleRevision;
         Q_EMIT textChanged();
     }
-    act([&](Node& node) { node.edit(argument); });
+    act(path(), [&](Node& node) { node.edit(argument); });
 }
 
-void SceneNode::act(const std::function<void(Node&)>& action) {
-    if (Node* node = locate()) bridge_.act(path(), [&] { action(*node); });
+void SceneNode::act(const std::string& target, const std::function<void(Node&)>& action) {
+    if (Node* node = locate()) bridge_.act(target, [&] { action(*node); });
 }
 
 Node* SceneNode::locate() {

@@ -125,7 +125,7 @@ private:
     void refresh(const Node* node, bool parentToggled, std::vector<Change>& changes);
     void noteChanges(const NodeState& before, int countBefore, std::vector<Change>& changes);
     void callWith(const QString& handler, const QVariantList& values);
-    void act(const std::function<void(Node&)>& action);
+    void act(const std::string& target, const std::function<void(Node&)>& action);
 
     SceneBridge& bridge_;
     SceneNode* parent_ = nullptr;

@@ -1,0 +1,52 @@
+#include "session/screens/error_handler.h"
+#include "session/screens/error_menu.h"
+#include "session/screens/session_pop_up.h"
+#include "tour/areas.h"
+
+namespace orvanta {
+namespace {
+
+void visitTitle(Tour& tour) {
+    tour.picture("title");
+    tour.visit("Settings", "title-settings");
+
+    tour.game.network.delay("SaveLastID", 1s);
+    tour.tap("Play on this device");
+    tour.waitFor("%");
+    tour.picture("loading");
+    tour.game.network.restore("SaveLastID");
+    tour.waitForTown();
+}
+
+void visitNotices(Tour& tour) {
+    TestGame& game = tour.game;
+    tour.expectError("back-end-error", [&] { game.get<ErrorHandler>().OpenByCode("API Response", 500); });
+    tour.expectError("game-error", [&] { game.get<ErrorMenu>().open("Error", "Not enough gold."); });
+
+    game.get<SessionPopUp>().show();
+    tour.picture("opened-elsewhere");
+    tour.close("OK");
+}
+
+void visit(Tour& tour) {
+    visitTitle(tour);
+    tour.picture("town");
+    visitNotices(tour);
+}
+
+void arrangeLateGame(Call& call) {
+    call.pay(987'654'32, "tour");
+}
+
+} // namespace
+
+Area sessionArea() {
+    return {.name = "session",
+            .visit = visit,
+            .arrangeLateGame = arrangeLateGame,
+            .unbound = {{"Layout/*", "A scene follows the component on a panel, not the panel."},
+                        {"MenuActive.*", "Most menus are opened by other components."}},
+            .startsAtTitle = true};
+}
+
+} // namespace orvanta

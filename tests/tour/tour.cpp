@@ -1,0 +1,80 @@
+#include "tour/tour.h"
+
+#include "engine/component.h"
+#include "shell/game_window.h"
+#include "tour/bindings.h"
+#include "window/items.h"
+
+#include <QPointer>
+
+namespace orvanta {
+namespace {
+
+/// The modal panel in front, or the root when there is none.
+QQuickItem* frontPanel(GameWindow& window) {
+    return itemsInFront(*window.window().contentItem()).front();
+}
+
+} // namespace
+
+Tour::Tour(TestGame& testGame, std::string area, TourOptions options, Bindings& bindings)
+    : WindowDriver(testGame, options.size), game(testGame), area_(std::move(area)),
+      options_(std::move(options)), bindings_(bindings) {
+    QObject::connect(&window().bridge(), &SceneBridge::acted,
+                     [&bindings](const std::string& target) { bindings.noteUse(target); });
+}
+
+void Tour::picture(const std::string& name) {
+    screenshot(options_.folder / fmt::format("{}-{:02}-{}.png", area_, ++pictureCount_, name));
+    noteBindings();
+}
+
+void Tour::noteBindings() {
+    bindings_.note(game.scene(), window().bridge());
+}
+
+void Tour::open(const std::string& control, const std::string& pictureName, int nth) {
+    const QPointer<QQuickItem> before = frontPanel(window());
+    tap(control, nth);
+    if (frontPanel(window()) == before) fail(fmt::format("\"{}\" opened no panel.", control));
+    picture(pictureName);
+}
+
+void Tour::close(const std::string& control) {
+    expectClosing('"' + control + '"', [&] { tap(control); });
+}
+
+void Tour::visit(const std::string& control, const std::string& pictureName, int nth) {
+    open(control, pictureName, nth);
+    close();
+    tap(control, nth);
+    expectClosing("Esc", [this] { pressEscape(); });
+}
+
+void Tour::expectClosing(const std::string& means, const std::function<void()>& action) {
+    const QPointer<QQuickItem> panel = frontPanel(window());
+    action();
+    if (panel && panel->isVisible()) fail(means + " closed no panel.");
+}
+
+void Tour::expectError(const std::string& pictureName, const std::function<void()>& action) {
+    const RaisedFlag expected(errorExpected_);
+    action();
+    settle();
+    waitUntil([this] { return showsError(); });
+    picture(pictureName);
+    close("OK");
+}
+
+void Tour::settle() {
+    WindowDriver::settle();
+    if (!errorExpected_ && showsError()) fail("An error panel has opened.");
+}
+
+bool Tour::showsError() const {
+    const Scene& scene = game.scene();
+    return scene.findComponent("ErrorMenu")->activeInHierarchy() ||
+           scene.findComponent("ErrorHandler")->find("errorMenu")->activeInHierarchy();
+}
+
+} // namespace orvanta

@@ -1,0 +1,137 @@
+#include "window/items.h"
+
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <map>
+
+namespace orvanta {
+namespace {
+
+void collectShown(QQuickItem& item, Items& items) {
+    if (!item.isVisible()) return;
+    std::multimap<double, QQuickItem*> children;
+    for (QQuickItem* child : item.childItems()) children.emplace(child->z(), child);
+    const auto firstAbove = children.lower_bound(0);
+    for (auto child = children.begin(); child != firstAbove; ++child) collectShown(*child->second, items);
+    items.push_back(&item);
+    for (auto child = firstAbove; child != children.end(); ++child) collectShown(*child->second, items);
+}
+
+bool isControl(const QQuickItem& item) {
+    const bool isTappable = item.property("usable").isValid();
+    return isTappable || item.inherits("QQuickControl") || item.inherits("QQuickTextInput");
+}
+
+bool takesPressAt(const QQuickItem& item, QPointF point) {
+    // A text accepts presses only on its links, and hands on the others.
+    if (!item.isEnabled() || !(item.acceptedMouseButtons() & Qt::LeftButton) || item.inherits("QQuickText")) {
+        return false;
+    }
+    for (const QQuickItem* area = &item; area; area = area->parentItem()) {
+        if ((area == &item || area->clip()) && !area->contains(area->mapFromScene(point))) return false;
+    }
+    return true;
+}
+
+/// Moves one of a flickable's two axes, given the names of that axis's properties.
+bool scrollAxis(QQuickItem& flickable, double distance, double room, std::array<const char*, 3> names) {
+    const auto [position, origin, extent] = names;
+    const double now = flickable.property(position).toDouble();
+    const double first = flickable.property(origin).toDouble();
+    const double last = first + std::max(0.0, flickable.property(extent).toDouble() - room);
+    const double next = std::clamp(now + distance, first, last);
+    return distance != 0 && std::abs(next - now) >= 1 && flickable.setProperty(position, next);
+}
+
+/// How far a span must be scrolled to lie within 0..room, or to be centred when it cannot.
+double distanceIntoView(double start, double end, double room) {
+    if (end - start > room) return (start + end - room) / 2;
+    return start < 0 ? start : std::max(0.0, end - room);
+}
+
+} // namespace
+
+Items shownItems(QQuickItem& root) {
+    Items items;
+    collectShown(root, items);
+    return items;
+}
+
+Items itemsInFront(QQuickItem& root) {
+    Items items;
+    for (QQuickItem* item : shownItems(root)) {
+        if (item->property("isModal").toBool()) items.clear();
+        items.push_back(item);
+    }
+    return items;
+}
+
+QString textOf(const QQuickItem& item) {
+    const QString text = item.property("text").toString();
+    const bool isMarkup = item.inherits("QQuickText") && item.property("textFormat").toInt() != Qt::PlainText;
+    if (!isMarkup || !(text.contains('<') || text.contains('&'))) return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+}
+
+QQuickItem* controlOf(QQuickItem* item) {
+    while (item && !isControl(*item)) item = item->parentItem();
+    return item;
+}
+
+Items controlsNamed(const Items& items, const QString& name) {
+    Items found;
+    std::ranges::copy_if(items, std::back_inserter(found),
+                         [&](const QQuickItem* item) { return item->objectName() == name; });
+    if (found.empty()) {
+        for (QQuickItem* item : items) {
+            QQuickItem* control = textOf(*item) == name ? controlOf(item) : nullptr;
+            if (control && std::ranges::count(found, control) == 0) found.push_back(control);
+        }
+    }
+    std::ranges::sort(found, {}, [](const QQuickItem* control) {
+        const QPoint centre = centreOf(*control).toPoint();
+        return std::pair{centre.y(), centre.x()};
+    });
+    return found;
+}
+
+QStringList controlNames(const Items& items) {
+    QStringList names;
+    for (const QQuickItem* item : items) {
+        if (isControl(*item)) names << (item->objectName().isEmpty() ? textOf(*item) : item->objectName());
+    }
+    names.removeAll("");
+    names.removeDuplicates();
+    return names;
+}
+
+QPointF centreOf(const QQuickItem& item) {
+    return item.mapToScene({item.width() / 2, item.height() / 2});
+}
+
+QQuickItem* itemUnder(QQuickItem& root, QPointF point) {
+    const Items items = shownItems(root);
+    const auto found = std::find_if(items.rbegin(), items.rend(),
+                                    [&](const QQuickItem* item) { return takesPressAt(*item, point); });
+    return found == items.rend() || !root.contains(point) ? nullptr : *found;
+}
+
+bool scrollBy(QQuickItem& flickable, QPointF distance) {
+    const bool across =
+        scrollAxis(flickable, distance.x(), flickable.width(), {"contentX", "originX", "contentWidth"});
+    const bool down =
+        scrollAxis(flickable, distance.y(), flickable.height(), {"contentY", "originY", "contentHeight"});
+    return across || down;
+}
+
+void scrollIntoView(QQuickItem& item) {
+    for (QQuickItem* parent = item.parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable")) continue;
+        const QRectF area = parent->mapRectFromItem(&item, {0, 0, item.width(), item.height()});
+        scrollBy(*parent, {distanceIntoView(area.left(), area.right(), parent->width()),
+                           distanceIntoView(area.top(), area.bottom(), parent->height())});
+    }
+}
+
+} // namespace orvanta

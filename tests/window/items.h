@@ -1,0 +1,40 @@
+#pragma once
+
+// Looks at a window's items the way a player does.
+
+#include <QQuickItem>
+
+#include <vector>
+
+namespace orvanta {
+
+using Items = std::vector<QQuickItem*>;
+
+/// The visible items, from back to front.
+Items shownItems(QQuickItem& root);
+
+/// The shown items that no modal panel covers.
+Items itemsInFront(QQuickItem& root);
+
+/// What an item says, without markup.
+QString textOf(const QQuickItem& item);
+
+/// The items with that `objectName`, or else the controls with that caption, in reading order.
+Items controlsNamed(const Items& items, const QString& name);
+
+/// Every name by which a control among the items can be found.
+QStringList controlNames(const Items& items);
+
+QPointF centreOf(const QQuickItem& item);
+
+/// The item that a press at that point of the window would reach, or null.
+QQuickItem* itemUnder(QQuickItem& root, QPointF point);
+
+/// The control that the item is a piece of, or null.
+QQuickItem* controlOf(QQuickItem* item);
+
+/// Scrolls by a distance, as far as the content allows. Returns whether anything moved.
+bool scrollBy(QQuickItem& flickable, QPointF distance);
+void scrollIntoView(QQuickItem& item);
+
+} // namespace orvanta

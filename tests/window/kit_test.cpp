@@ -1,0 +1,116 @@
+#include "shell/game_window.h"
+#include "window/window_driver.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+namespace orvanta {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Stall : Component {
+    explicit Stall(Node& parent) : Component(parent, "Stall") {
+        expose("close", [this] { hide(); });
+        amount.setWholeNumbers(true);
+        amount.setRange(0, 1000);
+        while (offers.size() < 1000) addOffer();
+    }
+
+    void addOffer() {
+        const int index = offers.size();
+        Button& offer = offers.add();
+        offer.setText(fmt::format("Offer {}", index));
+        offer.onClick = [this, index] { bought = index; };
+    }
+
+    Slider amount{this, "amount"};
+    Input note{this, "note"};
+    List<Button> offers{this, "offers"};
+    int bought = -1;
+};
+
+constexpr const char* stallScene = R"(
+    import QtQuick
+    import Orvanta
+    import "kit"
+
+    Modal {
+        id: page
+        node: Scene.view("Stall")
+        onCloseRequested: node.call("close")
+
+        GameSlider { objectName: "amount"; node: page.node.node("amount") }
+        GameField { objectName: "note"; y: 60; node: page.node.node("note") }
+        GameList {
+            objectName: "offers"
+            y: 120; width: 300; height: 400
+            node: page.node.node("offers")
+            delegate: GameButton { required property SceneNode row; node: row }
+        }
+    })";
+
+/// Lays a panel made of the kit's controls over the title screen.
+struct KitTest : testing::Test {
+    void SetUp() override {
+        QQuickWindow& window = player.window().window();
+        QQmlComponent component(qmlEngine(&window));
+        component.setData(stallScene, QUrl("qrc:/scenes/Stall.qml"));
+        QQuickItem* stage = window.contentItem()->childItems().front();
+        page.reset(component.createWithInitialProperties({{"parent", QVariant::fromValue(stage)}}));
+        ASSERT_TRUE(page) << component.errorString().toStdString();
+        player.settle();
+    }
+
+    TestGame game;
+    Stall& stall = game.scene().add<Stall>(game.scene().root());
+    WindowDriver player{game};
+    std::unique_ptr<QObject> page;
+};
+
+TEST_F(KitTest, ALongListKeepsItsPlaceWhenRowsComeAndGo) {
+    EXPECT_FALSE(player.sees("Offer 40"));
+    player.tap("Offer 40");
+    EXPECT_EQ(stall.bought, 40);
+
+    stall.offers.resize(60);
+    player.settle();
+    stall.addOffer();
+    player.settle();
+    EXPECT_TRUE(player.sees("Offer 40"));
+
+    player.tap("Offer 1");
+    EXPECT_EQ(stall.bought, 1);
+}
+
+TEST_F(KitTest, EditsReachTheGameWhichHasTheLastWord) {
+    for (const auto [fraction, value] : {std::pair{1.0, 1000}, {0.0, 0}, {0.5, 500}}) {
+        player.drag("amount", fraction);
+        EXPECT_EQ(stall.amount.wholeValue(), value);
+    }
+
+    stall.note.onChanged = [this](const std::string& text) { stall.note.setText(text.substr(0, 5)); };
+    player.type("note", "old");
+    player.type("note", "Añil figs");
+    EXPECT_EQ(stall.note.text(), "Añil");
+    EXPECT_EQ(player.read("note"), "Añil");
+}
+
+TEST_F(KitTest, WhatIsDisabledOrCoveredCannotBeTapped) {
+    const auto tapping = [this](const char* name) { return [=, this] { player.tap(name); }; };
+    stall.offers.resize(2);
+    stall.offers[0].setRefusal("Sold out.");
+    player.settle();
+
+    EXPECT_THAT(tapping("Offer 0"), ThrowsMessage<std::runtime_error>(HasSubstr("disabled. Sold out.")));
+    EXPECT_THAT(tapping("Offer 2"), ThrowsMessage<std::runtime_error>(HasSubstr("not shown")));
+    EXPECT_THAT(tapping("Play on this device"), ThrowsMessage<std::runtime_error>(HasSubstr("covered")));
+
+    player.pressEscape();
+    EXPECT_TRUE(player.canTap("Play on this device"));
+}
+
+} // namespace
+} // namespace orvanta

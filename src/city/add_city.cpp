@@ -1,4 +1,6 @@
 #include "city/buildings.h"
+#include "city/cards.h"
+#include "city/defense.h"
 #include "city/research.h"
 #include "city/screens/bottom_menu.h"
 #include "city/screens/building_info.h"
@@ -13,6 +15,8 @@ void addCity(Scene& scene, Layout& layout) {
     scene.add<Buildings>(layout.MainClasses);
     scene.add<Training>(layout.MainClasses);
     scene.add<Research>(layout.MainClasses);
+    scene.add<Defense>(layout.MainClasses);
+    scene.add<Cards>(layout.MainClasses);
 
     for (int kind = 0; kind < BuildingKind::TOTAL_BUILDINGS; ++kind) scene.add<bottomMenu>(scene, kind);
     scene.add<CenterMenu>(layout.gameView);

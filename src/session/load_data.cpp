@@ -1,5 +1,11 @@
 #include "session/load_data.h"
 
+#include "city/cards.h"
+#include "city/defense.h"
+#include "collection/active_tokens.h"
+#include "collection/blend.h"
+#include "collection/d_inventory.h"
+#include "collection/inventory.h"
 #include "engine/device.h"
 #include "missions/battle_pass.h"
 #include "missions/cf_events.h"
@@ -66,8 +72,11 @@ constexpr auto steps = std::to_array<Step>({
     {13, startAnalytics},
     {17, registerWalletAccount},
     {21, awaited<&HostedEconomy::syncConfiguration>},
+    {29, awaited<&Inventory::loadLevels>},
+    {37, awaited<&Player::getInventory>},
     {41, awaited<&Player::getEndDateSeason>},
     {42, awaited<&BattlePass::getBattlePassConfig>},
+    {44, awaited<&Player::getInventoryBonus>},
     {46, awaited<&EventBonus::GetEventsBonus>},
     {50, awaited<&Missions::GetMissions>},
     {52, awaited<&Missions::GetMissionsHistory>},
@@ -77,9 +86,15 @@ constexpr auto steps = std::to_array<Step>({
     {63, awaited<&Resources::SaveID>},
     {65, awaited<&Player::GetCurrentProfileConfig>},
     {69, awaited<&BattlePass::getBattlePassPremiumStatus>},
+    {73, awaited<&DInventory::getDInventory>},
     {74, awaited<&CF_Events::UpdateCurrentTeamPoints>},
     {75, awaited<&CF_Events::GetAllEventMissions>},
+    {83, awaited<&ActiveTokens::GetToken>},
     {87, awaited<&Resources::getPlayerBalance>},
+    {96, awaited<&Cards::CheckCardSelection>},
+    {97, awaited<&Cards::CheckCardTemp>},
+    {98, awaited<&Defense::GetCurrentAttack>},
+    {99, awaited<&Blend::VerifyPendingBlend>},
 });
 
 } // namespace

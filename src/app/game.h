@@ -4,6 +4,7 @@
 #include "engine/http_client.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/web_view.h"
 #include "services/settings.h"
 
 namespace orvanta {
@@ -15,6 +16,7 @@ struct Ports {
     Browser& browser;
     Display& display;
     Random& random;
+    WebViews& webViews;
 };
 
 /// Fills an empty scene with the whole game, ready for its first frame.

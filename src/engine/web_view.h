@@ -10,7 +10,7 @@
 
 namespace orvanta {
 
-/// Measured from the top left corner of the stage.
+/// Measured from the top left corner of the area that the scene keeps for web pages.
 struct Rectangle {
     float x = 0;
     float y = 0;
@@ -55,6 +55,7 @@ class WebViews {
 public:
     virtual ~WebViews() = default;
 
+    /// There is one view at a time: destroy the last one first.
     virtual std::unique_ptr<WebView> create() = 0;
     /// Without this, no view lets a script open a window.
     virtual void allowWindowsFromScripts() = 0;

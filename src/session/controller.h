@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/web_view.h"
+#include "session/wallet_rules.h"
 
 namespace orvanta {
 
@@ -24,7 +25,7 @@ public:
 
     /// Places the open view over the rectangle of its page.
     void UpdateFrame();
-    /// The rectangle of the stage that the page covers.
+    /// The rectangle of the panel that the page covers.
     Rectangle referenceRectangle() const;
 
     Rectangle ReferenceRectTransformLogin() const { return referenceRectTransformLogin; }
@@ -68,9 +69,11 @@ private:
     void update() override;
 
     void place(Rectangle& rectangle, Rectangle value);
+    std::string addressOf(std::string_view path) const;
     void createView();
     void openPage(std::string_view path, std::function<void()> onPageFinished);
     void closePage();
+    void runScript(const std::string& script, WebView::AnswerHandler onAnswer);
 
     void sendDeposit(bool traced);
     void sendBlend();
@@ -79,14 +82,14 @@ private:
     void takeBlend(const WebView::Answer& answer);
     void reportFailedTransaction();
 
-    Rectangle referenceRectTransformLogin;
-    Rectangle referenceRectTransformDeposit;
-    Rectangle referenceRectTransformBlend;
+    /// Fits the panel in portrait and in landscape alike.
+    static constexpr Rectangle pageArea{.width = 640, .height = 540};
+
+    Rectangle referenceRectTransformLogin = pageArea;
+    Rectangle referenceRectTransformDeposit = pageArea;
+    Rectangle referenceRectTransformBlend = pageArea;
     /// Where the view was last placed, in pixels.
     Rectangle frame;
 };
-
-/// The amount as a wallet page takes it: its shortest decimal form with six decimals, such as "2.500000".
-std::string depositQuantity(float tokens);
 
 } // namespace orvanta

@@ -7,10 +7,12 @@
 #include "services/settings.h"
 #include "services/transport.h"
 #include "services/user_management.h"
+#include "session/controller.h"
 #include "session/load_data.h"
 #include "session/player.h"
 #include "session/remote_config.h"
 #include "session/screens/main_menu_handler.h"
+#include "session/screens/web_panel.h"
 
 namespace orvanta {
 
@@ -30,6 +32,10 @@ void LoginManagement::start() {
     drop(prepare());
 }
 
+void LoginManagement::update() {
+    if (std::exchange(get<Controller>().flagCloseWeb, false)) get<WebPanel>().hide();
+}
+
 Task<> LoginManagement::prepare() {
     co_await EnsureHostedServices();
     if (!testSignIn) co_return;
@@ -47,11 +53,15 @@ Task<> LoginManagement::EnsureHostedServices() {
 
 void LoginManagement::CloudWalletLogin() {
     log().info("CloudWallet");
+    get<Controller>().loginWax();
+    get<WebPanel>().show();
     SetLoginType(LoginType::cloudWallet);
 }
 
 void LoginManagement::AnchorWalletLogin() {
     log().info("Anchor");
+    get<Controller>().loginAnchor();
+    get<WebPanel>().show();
     SetLoginType(LoginType::anchorWallet);
 }
 
@@ -64,6 +74,13 @@ void LoginManagement::PlayAsDevice() {
 
 void LoginManagement::LogginAsGoogle() {
     logginType = LoginType::device;
+}
+
+void LoginManagement::loginController() {
+    const std::string& account = get<Controller>().loggedUser;
+    log().info("User: {}", account);
+    run(Upload(account));
+    get<WebPanel>().hide();
 }
 
 void LoginManagement::SetLoginType(std::string_view type) {

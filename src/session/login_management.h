@@ -22,6 +22,8 @@ public:
     void AnchorWalletLogin();
     void PlayAsDevice();
     void LogginAsGoogle();
+    /// Goes on with the account that the sign-in page has given.
+    void loginController();
     void openSettings() { settingsPanel.show(); }
     void closeSettings() { settingsPanel.hide(); }
 
@@ -61,6 +63,7 @@ public:
 
 private:
     void start() override;
+    void update() override;
     Task<> prepare();
 
     /// Sign-in has no panel of its own: a service's failure reaches the player through the log.

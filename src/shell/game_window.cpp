@@ -21,10 +21,11 @@ WindowSizes WindowSizes::fitting(const QScreen& screen) {
     return {fit(designSize), fit(designSize.transposed())};
 }
 
-GameWindow::GameWindow(Scene& scene, Display& display, WindowSizes sizes)
+GameWindow::GameWindow(Scene& scene, Display& display, WebViewHost& webViews, WindowSizes sizes)
     : display_(display), sizes_(sizes), bridge_(scene) {
     bridge_.setPortrait(display_.portrait());
     bridge_.install(engine_);
+    webViews.install(engine_);
     engine_.addImageProvider("pictures", new PictureProvider);
     engine_.setInitialProperties({{"width", wantedSize().width()}, {"height", wantedSize().height()}});
     engine_.load(QUrl("qrc:/scenes/Main.qml"));

@@ -2,6 +2,7 @@
 
 #include "engine/device.h"
 #include "shell/scene_bridge.h"
+#include "shell/web_view_host.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -20,7 +21,7 @@ struct WindowSizes {
 class GameWindow {
 public:
     /// Throws when the scenes cannot be loaded.
-    GameWindow(Scene& scene, Display& display, WindowSizes sizes);
+    GameWindow(Scene& scene, Display& display, WebViewHost& webViews, WindowSizes sizes);
 
     /// Shows the game as it is now, and tells it the window's width.
     void sync();

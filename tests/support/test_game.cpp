@@ -42,7 +42,7 @@ void TestGame::open() {
     display = {};
     scene_ = std::make_unique<Scene>(clock);
     scene_->log().listen([this](const LogLine& line) { log.push_back(line); });
-    assembleGame(*scene_, settings, {network, preferences, browser, display, random_});
+    assembleGame(*scene_, settings, {network, preferences, browser, display, random_, web});
     frame();
 }
 
@@ -58,6 +58,13 @@ void TestGame::signInAsGuest() {
     expectTown();
 }
 
+void TestGame::signInWithWallet(const std::string& account) {
+    tap("LoginManagement", "CloudWalletLogin");
+    web.signIn(account);
+    frame();
+    expectTown();
+}
+
 void TestGame::expectTown() {
     if (!get<Layout>().gameView.active()) throw std::runtime_error("The town did not open. " + errorPanel());
 }
@@ -69,7 +76,8 @@ void TestGame::frame() {
         if (frames == mostFrames)
             throw std::runtime_error("The game keeps sending " + network.sent.back().route);
         scene_->frame();
-        quiet = network.deliver() ? 0 : quiet + 1;
+        const bool pageClosed = web.deliver();
+        quiet = network.deliver() || pageClosed ? 0 : quiet + 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "services/settings.h"
 #include "support/fake_device.h"
 #include "support/fake_network.h"
+#include "support/fake_web_views.h"
 
 namespace orvanta {
 
@@ -35,6 +36,8 @@ public:
 
     /// From the title screen to the town. Throws if the town does not open.
     void signInAsGuest();
+    /// The same through the cloud wallet's page. A new account holds OZMAR and the starter collection.
+    void signInWithWallet(const std::string& account = "alice.wam");
     /// Closes the game, and opens it again on the title screen after some time.
     void restart(Duration away = {});
 
@@ -91,6 +94,8 @@ public:
     FakeNetwork network{world.backend, clock};
     MemoryPreferences preferences;
     RecordingBrowser browser;
+    /// The wallet pages. After `approve()` or `refuse()`, the next `frame()` brings the answer to the game.
+    FakeWebViews web{world.backend};
     Display display;
     /// Read when the game opens, so a change needs a `restart`.
     Settings settings;

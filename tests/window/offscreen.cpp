@@ -1,5 +1,7 @@
 #include "window/offscreen.h"
 
+#include "shell/web_view_host.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ int runTestsOffscreen(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareWebEngine();
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

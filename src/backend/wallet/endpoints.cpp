@@ -1,5 +1,5 @@
 #include "backend/chain.h"
-#include "backend/rulebook.h"
+#include "backend/wallet/wallet.h"
 
 namespace orvanta {
 
@@ -7,6 +7,8 @@ void addWalletEndpoints(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back([](Call& call) {
         if (hasWallet(call)) openAccount(call, accountOf(call));
     });
+    addWalletPages(rulebook);
+    addWalletSigning(rulebook);
 }
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #include "session/screens/main_menu_handler.h"
 
+#include "session/controller.h"
 #include "session/layout.h"
 #include "session/login_management.h"
 
@@ -23,7 +24,7 @@ void MainMenuHandler::update() {
         layout.gameView.show();
         layout.titleView.hide();
     }
-    if (get<LoginManagement>().loggedIn) hideButtons();
+    if (get<LoginManagement>().loggedIn || get<Controller>().loggedIn) hideButtons();
 }
 
 void MainMenuHandler::hideButtons() {

@@ -12,7 +12,7 @@ public:
 
     void close();
 
-    /// The part of the stage that the page covers.
+    /// As large as the page.
     Panel page{this, "page"};
     Panel needsWallet{this, "needsWallet", hidden};
 

@@ -9,6 +9,7 @@
 #include "shell/log_file.h"
 #include "shell/network_client.h"
 #include "shell/preferences_file.h"
+#include "shell/web_view_host.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -63,7 +64,7 @@ int play(int argc, char** argv) {
     PreferencesFile preferences(folders.data / "preferences.json");
     const LogFile logFile(folders.data / "orvanta.log", options.verbose);
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareWebEngine();
     QGuiApplication application(argc, argv);
     quitOnSignals();
 
@@ -76,14 +77,15 @@ int play(int argc, char** argv) {
 
     NetworkClient network;
     DesktopBrowser browser;
+    WebViewHost webViews(browser);
     Display display;
     Random random(freshSeed());
     Scene scene(clock);
     logFile.follow(scene.log());
-    assembleGame(scene, settings, {network, preferences, browser, display, random});
+    assembleGame(scene, settings, {network, preferences, browser, display, random, webViews});
     scene.frame();
 
-    GameWindow window(scene, display, WindowSizes::fitting(*QGuiApplication::primaryScreen()));
+    GameWindow window(scene, display, webViews, WindowSizes::fitting(*QGuiApplication::primaryScreen()));
     FrameLoop frames(scene, display, window);
     return QGuiApplication::exec();
 }

@@ -33,10 +33,12 @@ QQuickItem* pieceOf(QQuickItem& control, const char* type) {
 } // namespace
 
 struct WindowDriver::Parts {
-    Parts(Scene& scene, WindowSize size) : window(scene, scene.get<Display>(), sizesFor(size)) {}
+    Parts(Scene& scene, WindowSize size)
+        : webViews(scene.get<Browser>()), window(scene, scene.get<Display>(), webViews, sizesFor(size)) {}
 
     WarningTrap warnings;
     AnimationClock animations;
+    WebViewHost webViews;
     GameWindow window;
 };
 
@@ -52,6 +54,10 @@ WindowDriver::~WindowDriver() = default;
 
 GameWindow& WindowDriver::window() {
     return parts_->window;
+}
+
+WebViews& WindowDriver::webViews() {
+    return parts_->webViews;
 }
 
 QQuickItem& WindowDriver::root() {

@@ -58,6 +58,8 @@ public:
     void screenshot(const std::filesystem::path& path);
 
     GameWindow& window();
+    /// The window's real web views. The game uses them only while a `WalletDriver` lives.
+    WebViews& webViews();
 
 protected:
     /// Throws, adding what the window shows to the reason.

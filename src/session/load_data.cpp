@@ -6,6 +6,11 @@
 #include "collection/blend.h"
 #include "collection/d_inventory.h"
 #include "collection/inventory.h"
+#include "economy/deposit_withdraw.h"
+#include "economy/lottery.h"
+#include "economy/referral_program.h"
+#include "economy/rewarded_ads_button.h"
+#include "economy/stake.h"
 #include "engine/device.h"
 #include "missions/battle_pass.h"
 #include "missions/cf_events.h"
@@ -21,6 +26,8 @@
 #include "session/resources.h"
 #include "session/screens/main_menu_handler.h"
 #include "session/utility.h"
+#include "tavern/daily_rewards.h"
+#include "tavern/leader_board.h"
 
 #include <array>
 
@@ -61,6 +68,11 @@ Task<> registerWalletAccount(Scene* scene) {
     if (player.logginType != LoginType::device) co_await player.saveWaxName();
 }
 
+Task<> enterRanking(Scene* scene) {
+    scene->get<LeaderBoard>().AddScore(0);
+    co_return;
+}
+
 struct Step {
     int progress;
     Task<> (*operation)(Scene*);
@@ -72,28 +84,42 @@ constexpr auto steps = std::to_array<Step>({
     {13, startAnalytics},
     {17, registerWalletAccount},
     {21, awaited<&HostedEconomy::syncConfiguration>},
+    {21, enterRanking},
+    {25, awaited<&DepositWithdraw::CheckTimeWithdraw>},
     {29, awaited<&Inventory::loadLevels>},
     {37, awaited<&Player::getInventory>},
     {41, awaited<&Player::getEndDateSeason>},
     {42, awaited<&BattlePass::getBattlePassConfig>},
     {44, awaited<&Player::getInventoryBonus>},
     {46, awaited<&EventBonus::GetEventsBonus>},
+    {48, awaited<&Stake::UpdateStakedGold>},
     {50, awaited<&Missions::GetMissions>},
     {52, awaited<&Missions::GetMissionsHistory>},
     {54, awaited<&DailyQuest::CheckDailyCode>},
     {56, awaited<&DailyQuest::CheckDailyHistoryCode>},
     {58, awaited<&Resources::updateResources>},
+    {60, awaited<&LeaderBoard::GetPlayerScore>},
+    {62, awaited<&LeaderBoard::getTotalHonor>},
     {63, awaited<&Resources::SaveID>},
     {65, awaited<&Player::GetCurrentProfileConfig>},
     {69, awaited<&BattlePass::getBattlePassPremiumStatus>},
     {73, awaited<&DInventory::getDInventory>},
     {74, awaited<&CF_Events::UpdateCurrentTeamPoints>},
     {75, awaited<&CF_Events::GetAllEventMissions>},
+    {77, awaited<&RewardedAdsButton::CheckRewards>},
+    {81, awaited<&DailyRewards::CheckDailyRewards>},
     {83, awaited<&ActiveTokens::GetToken>},
+    {85, awaited<&ReferralProgram::GetReferralCode>},
     {87, awaited<&Resources::getPlayerBalance>},
+    {89, awaited<&Lottery::GetTicketsCurrentWeek>},
+    {91, awaited<&Lottery::GetTicketsLastWeek>},
+    {92, awaited<&Lottery::GetWinners>},
+    {93, awaited<&Lottery::GetAmountGoldLastWeek>},
+    {95, awaited<&Lottery::GetWeek>},
     {96, awaited<&Cards::CheckCardSelection>},
     {97, awaited<&Cards::CheckCardTemp>},
     {98, awaited<&Defense::GetCurrentAttack>},
+    {99, awaited<&DepositWithdraw::VerifyPendingDeposits>},
     {99, awaited<&Blend::VerifyPendingBlend>},
 });
 

@@ -27,6 +27,7 @@ Transaction::OpenDocument Transaction::load(const DocumentKind& kind, const std:
     const auto row = store.first("SELECT body FROM documents WHERE name = ? AND owner = ?",
                                  {std::string(kind.name), owner});
     try {
+        if (row && row->text(0).empty()) throw ReadError("There is no text.");
         OpenDocument open{&kind, kind.read(row ? row->text(0) : "")};
         open.stored = open.caughtUp = row ? row->text(0) : open.text();
         return open;

@@ -1,0 +1,67 @@
+#include "app/settings_file.h"
+#include "backend/test_backend.h"
+
+namespace orvanta {
+namespace {
+
+using std::filesystem::perms;
+using testing::HasSubstr;
+using testing::Not;
+
+class SettingsFile : public testing::Test {
+protected:
+    Settings load() { return loadSettings(prepareFolders(folder.path, environment), environment); }
+
+    ScratchFolder folder;
+    std::map<std::string, std::string> variables;
+    Environment environment = [this](const std::string& name) { return variables[name]; };
+};
+
+TEST_F(SettingsFile, TheFirstRunMakesSecretsThatOnlyTheOwnerCanRead) {
+    const Settings first = load();
+    EXPECT_GE(first.apiKey.size(), 32U);
+    EXPECT_GE(first.signInPassword.size(), 32U);
+    EXPECT_NE(first.apiKey, first.signInPassword);
+    EXPECT_EQ(status(folder.path / "settings.json").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(toJson(load()), toJson(first));
+}
+
+TEST_F(SettingsFile, TheEnvironmentWinsAndIsNeverSaved) {
+    folder.write("settings.json", R"({"servicesAddress":"https://a.example","note":"mine"})");
+    variables = {{"ORVANTA_SERVICES_ADDRESS", "http://localhost:8270/"}, {"ORVANTA_API_KEY", "from outside"}};
+    const Settings settings = load();
+    EXPECT_EQ(settings.servicesAddress, "http://localhost:8270");
+    EXPECT_EQ(settings.apiKey, "from outside");
+    EXPECT_THAT(folder.read("settings.json"), AllOf(HasSubstr("https://a.example"), HasSubstr("mine"),
+                                                    HasSubstr(settings.signInPassword), Not(HasSubstr("outside"))));
+}
+
+TEST_F(SettingsFile, ABadFileIsRefusedAndLeftAlone) {
+    for (const char* text : {"", "{", "[]", "null", R"({"apiKey":{}})",
+                             R"({"servicesAddress":"http://example.com"})",
+                             R"({"servicesAddress":"http://127.0.0.1.example.com"})",
+                             R"({"userManagementAddress":"http://localhost:80@example.com"})",
+                             R"({"whitepaperLink":"file:///etc/passwd"})"}) {
+        folder.write("settings.json", text);
+        EXPECT_THROW(load(), std::runtime_error) << text;
+        EXPECT_EQ(folder.read("settings.json"), text);
+    }
+}
+
+TEST_F(SettingsFile, FoldersFollowTheXdgVariables) {
+    variables = {{"HOME", folder.path}, {"XDG_DATA_HOME", folder.path / "data"}, {"XDG_CONFIG_HOME", "relative"}};
+    const Folders folders = prepareFolders("", environment);
+    EXPECT_EQ(folders.settingsFile(), folder.path / ".config/orvanta/settings.json");
+    EXPECT_EQ(folders.database(), folder.path / "data/orvanta/backend.db");
+    EXPECT_EQ(status(folders.data).permissions(), perms::owner_all);
+}
+
+TEST_F(SettingsFile, OnlyUnsetAddressesGoToTheLocalBackEnd) {
+    const Settings settings = withLocalBackend({.webSiteAddress = "https://a.example"}, "http://127.0.0.1:1");
+    EXPECT_EQ(settings.webSiteAddress, "https://a.example");
+    EXPECT_EQ(settings.userManagementAddress, "http://127.0.0.1:1");
+    EXPECT_EQ(settings.addressEchoLink, "http://127.0.0.1:1/address");
+}
+
+} // namespace
+} // namespace orvanta

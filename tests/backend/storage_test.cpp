@@ -1,0 +1,117 @@
+#include "backend/store.h"
+#include "backend/test_backend.h"
+#include "backend/town.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace orvanta {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Storage : public TestBackend {
+protected:
+    Storage() {
+        options.databasePath = folder.path / "game.db";
+        restart();
+    }
+
+    std::string bytesOnDisk() { return folder.read("game.db") + folder.read("game.db-wal"); }
+
+    ScratchFolder folder;
+};
+
+TEST_F(Storage, AGuestComesBackToTheProductionOfTheTimeAway) {
+    const SessionGrant first = guest();
+    function("ChangeColor", R"({"colorID":3})");
+    const std::int64_t balance = gold();
+    const float iron = snapshot().Resources.ResourcesValue.at(Resource::IRON);
+
+    clock.advance(5min);
+    restart();
+    EXPECT_EQ(guest(first.deviceToken).playerId, first.playerId);
+    EXPECT_NEAR(snapshot().Resources.ResourcesValue.at(Resource::IRON), iron + 60, 0.01);
+    EXPECT_THAT(function("GetConfigClient").body, HasSubstr(R"("Color":3)"));
+    EXPECT_EQ(gold(), balance);
+    EXPECT_NE(guest().playerId, first.playerId) << "the same seed must not give the same player twice";
+}
+
+TEST_F(Storage, NoSecretIsStoredInTheClear) {
+    const SessionGrant wallet = signUp("findable");
+    const SessionGrant device = guest();
+    const std::string bytes = bytesOnDisk();
+    ASSERT_NE(bytes.find("findable"), std::string::npos);
+    for (const std::string& secret : {password, options.apiKey, wallet.accessToken, wallet.refreshToken,
+                                      device.accessToken, device.refreshToken, device.deviceToken}) {
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(Storage, ACallThatChangesNothingWritesNothing) {
+    rulebook = gameRulebook();
+    restart();
+    guest();
+    function("SaveLastID", R"({"lastID":1})");
+    send("POST", "/v1/leaderboards/GlobalRank_1/scores", R"({"score":0})");
+    const std::string before = bytesOnDisk();
+
+    clock.advance(1min);
+    for (const char* endpoint : {"UpdateResources", "GetConfigAll", "SaveLastID", "ChangeAvatar"}) {
+        function(endpoint, R"({"lastID":1})");
+    }
+    send("POST", "/v1/leaderboards/GlobalRank_1/scores", R"({"score":0})");
+    send("GET", "/v1/economy/balances/827");
+    EXPECT_TRUE(bytesOnDisk() == before);
+}
+
+TEST_F(Storage, AFullDiskFailsTheCallAndTheNextOneWorks) {
+    guest();
+    const std::int64_t before = gold();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{folder.read("game.db-wal").size(), usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const HttpResponse response = function("ChangeColor", R"({"colorID":3})");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(response.status, 500);
+    EXPECT_THAT(response.body, HasSubstr("disk"));
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(function("GetConfigClient").body, "2");
+    EXPECT_EQ(refusalOf("ChangeColor", R"({"colorID":3})"), 0);
+}
+
+TEST_F(Storage, ADatabaseThatCannotBeUsedIsLeftAsItIs) {
+    guest();
+    backend.reset();
+    const std::string sound = folder.read("game.db");
+    Store(options.databasePath).run("PRAGMA user_version = 99");
+    const std::string newer = folder.read("game.db");
+    constexpr std::size_t page = 4096;
+    const std::string scribbled = std::string(sound).replace(3 * page, page, page, 'x');
+
+    for (const std::string& bytes : {std::string(page, 'x'), sound.substr(0, 3 * page), scribbled, newer}) {
+        folder.write("game.db", bytes);
+        EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("game.db cannot be used")));
+        EXPECT_TRUE(bytesOnDisk() == bytes);
+    }
+}
+
+TEST_F(Storage, ADamagedDocumentIsReportedAndNotReplaced) {
+    guest();
+    Store store(options.databasePath);
+    for (const char* body : {"{\"town\":", ""}) {
+        store.run("UPDATE documents SET body = ?", {body});
+        const HttpResponse response = function("SaveLastID", R"({"lastID":1})");
+        EXPECT_EQ(response.status, 500);
+        EXPECT_THAT(response.body, HasSubstr("damaged"));
+        EXPECT_EQ(store.number("SELECT count(*) FROM documents WHERE body != ?", {body}), 0);
+    }
+}
+
+} // namespace
+} // namespace orvanta

@@ -3,6 +3,11 @@
 #include "backend/balance.h"
 #include "backend/rulebook.h"
 #include "backend/transaction.h"
+#include "city/building_rules.h"
+#include "city/training_rules.h"
+#include "collection/inventory_rules.h"
+#include "collection/item_rules.h"
+#include "collection/ozmar_rules.h"
 #include "engine/numbers.h"
 #include "tavern/rules.h"
 
@@ -17,49 +22,31 @@ struct TownBook {
 };
 ORVANTA_RECORD(TownBook, town)
 
-// The lengths at which the game indexes the snapshot's arrays.
-constexpr std::size_t buildings = 9;
-constexpr std::size_t trainingSlots = 16;
-constexpr std::size_t troopTypes = 10;
-constexpr std::size_t ozmarSlots = 6;
-constexpr std::size_t ozmarKinds = 9;
-constexpr std::size_t powers = 7;
-
-constexpr int warehouseBuilding = 4;
-constexpr int housingBuilding = 6;
-
-float warehouseSizeAt(int level) {
-    return baseWareHouse + 100 * static_cast<float>(level - 1);
-}
-
-int populationAt(int level) {
-    return basePoblation * saturate(power(static_cast<float>(level), 1.2F));
-}
-
 TotalPlayerDataJson newTown(Instant now) {
     using Numbers = std::vector<int>;
     using Texts = std::vector<std::string>;
+    constexpr std::size_t powers = powerKinds.size();
     constexpr float stock = balance::session::startingResources;
     return {.LastConnection = now,
             .Resources = {.ResourcesValue = {0, stock, stock, stock}},
-            .Training = {.SelectedTroops = Numbers(trainingSlots),
-                         .QuantityTroops = Numbers(trainingSlots),
-                         .CurrentTimePerTroop = Numbers(trainingSlots),
-                         .TotalTypeTroops = Numbers(troopTypes)},
+            .Training = {.SelectedTroops = Numbers(trainingSlotCount),
+                         .QuantityTroops = Numbers(trainingSlotCount),
+                         .CurrentTimePerTroop = Numbers(trainingSlotCount),
+                         .TotalTypeTroops = Numbers(troopTypeCount)},
             .FreeHeroe =
                 {.Name = "General", .Rarity = "Common", .Level = "1", .Exp = "0", .ID = "0", .Status = "0"},
             .User = {.CurrentLevel = 1},
-            .Building = {std::vector(buildings, BuildingData{.BuildingLevel = 1})},
-            .OzmarsSelected = {.NameSelected = Texts(ozmarSlots),
-                               .IDSelected = Texts(ozmarSlots, "0"),
-                               .RaritySelected = Texts(ozmarSlots),
-                               .LevelSelected = Texts(ozmarSlots, "0")},
+            .Building = {std::vector(BuildingKind::TOTAL_BUILDINGS, BuildingData{.BuildingLevel = 1})},
+            .OzmarsSelected = {.NameSelected = Texts(ozmarSlotCount),
+                               .IDSelected = Texts(ozmarSlotCount, "0"),
+                               .RaritySelected = Texts(ozmarSlotCount),
+                               .LevelSelected = Texts(ozmarSlotCount, "0")},
             .Powers = {Numbers(powers), Numbers(powers), std::vector<Instant>(powers)},
             .TotalDataResearch = ResearchTotalData{}};
 }
 
 BonusData noBonuses() {
-    BonusData bonus{.OzmarsBonus = std::vector<int>(ozmarKinds), .PowersBonus = std::vector<int>(powers)};
+    BonusData bonus{.OzmarsBonus = std::vector<int>(ozmarKinds.size()), .PowersBonus = std::vector<int>(powerKinds.size())};
     for (std::vector<int>* shares :
          {&bonus.TotalBonus, &bonus.ResearchBonus, &bonus.SeasonalSticker, &bonus.SpecialStickers,
           &bonus.Trophies, &bonus.EventsBonus, &bonus.CardBonus, &bonus.PremiumFeatureBonus,
@@ -80,10 +67,10 @@ Instant applyBonuses(Call& call, Instant at) {
 
     TotalPlayerDataJson& data = town(call);
     data.Bonus = std::move(sheet.bonus);
-    data.Resources.WarehouseSize = withBonus(warehouseSizeAt(levelOf(data, warehouseBuilding)),
+    data.Resources.WarehouseSize = withBonus(warehouseSizeAt(levelOf(data, BuildingKind::STORAGE)),
                                              bonusOf(call, BonusKind::WarehouseBonus));
     data.Resources.TotalPoblation =
-        withBonus(populationAt(levelOf(data, housingBuilding)), bonusOf(call, BonusKind::PoblationBonus));
+        withBonus(populationAt(levelOf(data, BuildingKind::HOUSING)), bonusOf(call, BonusKind::PoblationBonus));
     return sheet.nextChange;
 }
 

@@ -70,10 +70,8 @@ int play(int argc, char** argv) {
 
     const SystemClock clock;
     std::optional<EmbeddedBackend> embedded;
-    if (settings.servicesAddress.empty()) {
-        embedded.emplace(folders, settings, clock);
-        settings = withLocalBackend(settings, embedded->server.address());
-    }
+    if (settings.servicesAddress.empty()) embedded.emplace(folders, settings, clock);
+    settings = withLocalBackend(settings, embedded ? embedded->server.address() : settings.servicesAddress);
 
     NetworkClient network;
     DesktopBrowser browser;

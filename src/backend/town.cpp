@@ -46,7 +46,8 @@ TotalPlayerDataJson newTown(Instant now) {
 }
 
 BonusData noBonuses() {
-    BonusData bonus{.OzmarsBonus = std::vector<int>(ozmarKinds.size()), .PowersBonus = std::vector<int>(powerKinds.size())};
+    BonusData bonus{.OzmarsBonus = std::vector<int>(ozmarKinds.size()),
+                    .PowersBonus = std::vector<int>(powerKinds.size())};
     for (std::vector<int>* shares :
          {&bonus.TotalBonus, &bonus.ResearchBonus, &bonus.SeasonalSticker, &bonus.SpecialStickers,
           &bonus.Trophies, &bonus.EventsBonus, &bonus.CardBonus, &bonus.PremiumFeatureBonus,
@@ -69,8 +70,8 @@ Instant applyBonuses(Call& call, Instant at) {
     data.Bonus = std::move(sheet.bonus);
     data.Resources.WarehouseSize = withBonus(warehouseSizeAt(levelOf(data, BuildingKind::STORAGE)),
                                              bonusOf(call, BonusKind::WarehouseBonus));
-    data.Resources.TotalPoblation =
-        withBonus(populationAt(levelOf(data, BuildingKind::HOUSING)), bonusOf(call, BonusKind::PoblationBonus));
+    data.Resources.TotalPoblation = withBonus(populationAt(levelOf(data, BuildingKind::HOUSING)),
+                                              bonusOf(call, BonusKind::PoblationBonus));
     return sheet.nextChange;
 }
 

@@ -36,10 +36,14 @@ TEST_F(Accounts, SignInNeedsTheRightNameAndPassword) {
     guest();
 
     const std::vector<std::tuple<std::string, Credentials, int>> refused{
-        {"sign-in", {"abc.wam", "wrong"}, 401}, {"sign-in", {"nobody", password}, 401},
-        {"sign-in", {"", ""}, 401},             {"sign-in", {"' OR 1=1 --", password}, 401},
-        {"sign-up", {"abc.wam", "other"}, 409}, {"sign-up", {"", password}, 400},
-        {"sign-up", {"a#b", password}, 400},    {"sign-up", {"fresh", ""}, 400}};
+        {"sign-in", {"abc.wam", "wrong"}, 401},
+        {"sign-in", {"nobody", password}, 401},
+        {"sign-in", {"", ""}, 401},
+        {"sign-in", {"' OR 1=1 --", password}, 401},
+        {"sign-up", {"abc.wam", "other"}, 409},
+        {"sign-up", {"", password}, 400},
+        {"sign-up", {"a#b", password}, 400},
+        {"sign-up", {"fresh", ""}, 400}};
     for (const auto& [route, credentials, status] : refused) {
         EXPECT_EQ(send("POST", "/v1/auth/" + route, toJson(credentials)).status, status)
             << route << ' ' << credentials.username;
@@ -100,7 +104,8 @@ TEST_F(Accounts, RenamingKeepsTheSuffix) {
 
 TEST_F(Accounts, UserManagementChecksItsKeyAndKnowsWhoHasSignedUp) {
     const auto ask = [&](const std::string& key) {
-        return backend->handle({"PUT", "/prod/userManagement", {{"x-orvanta-key", key}}, R"({"Name": "abc"})"});
+        return backend->handle(
+            {"PUT", "/prod/userManagement", {{"x-orvanta-key", key}}, R"({"Name": "abc"})"});
     };
     EXPECT_EQ(ask("another key").status, 403);
     EXPECT_EQ(ask("the key").body, R"({"statusCode":200,"body":"\"created\""})");

@@ -52,13 +52,15 @@ TEST_F(Runner, ACallThatFailsLeavesNothingBehind) {
 TEST_F(Runner, MalformedRequestsAreRefused) {
     guest();
     const std::int64_t before = gold();
-    const std::string bottomless = R"({"avatarID":1,"x":)" + std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string bottomless =
+        R"({"avatarID":1,"x":)" + std::string(200'000, '[') + std::string(200'000, ']');
     for (const std::string& body : std::vector<std::string>{R"({"avatarID":1)", "[1]", "1", "null", "\xFF",
                                                             R"({"avatarID":1} x)", bottomless + "}"}) {
         EXPECT_EQ(function("ChangeAvatar", body).status, 400) << body.substr(0, 20);
         EXPECT_EQ(send("POST", "/v1/auth/anonymous", body).status, 400) << body.substr(0, 20);
     }
-    for (const std::string value : {"null", "0", "29", "1.5", "\"one\"", "[1]", "4294967297", "1e99", "true"}) {
+    for (const std::string value :
+         {"null", "0", "29", "1.5", "\"one\"", "[1]", "4294967297", "1e99", "true"}) {
         EXPECT_EQ(refusalOf("ChangeAvatar", R"({"avatarID":)" + value + "}"), 400) << value;
     }
     EXPECT_EQ(refusalOf("AnalizeData", R"({"foodValue":7})"), 404);
@@ -142,8 +144,8 @@ TEST_F(Leaderboards, RankByScoreThenByWhoGotThereFirst) {
     send("POST", "/v1/leaderboards/GlobalRank_1/scores", R"({"score":0})");
 
     const auto row = [&](int player, const std::string& rest) {
-        return R"({"playerId":")" + players[player].playerId + R"(","playerName":")" + players[player].playerName +
-               R"(",)" + rest + "}";
+        return R"({"playerId":")" + players[player].playerId + R"(","playerName":")" +
+               players[player].playerName + R"(",)" + rest + "}";
     };
     const std::string mine = row(0, R"("rank":1,"score":5,"updatedTime":"2026-01-05T09:00:00Z")");
     const std::string last = row(2, R"("rank":2,"score":5,"updatedTime":"2026-01-05T09:00:02Z")");
@@ -162,7 +164,8 @@ TEST_F(Leaderboards, TheGameCanSendOnlyTheFirstPoint) {
     const std::vector<std::pair<std::string, int>> sent{{"2", 403}, {"-1", 403}, {"0.5", 403},
                                                         {"0", 200}, {"1", 200},  {"1", 200}};
     for (const auto& [score, status] : sent) {
-        EXPECT_EQ(send("POST", "/v1/leaderboards/GlobalRank_1/scores", R"({"score":)" + score + "}").status, status);
+        EXPECT_EQ(send("POST", "/v1/leaderboards/GlobalRank_1/scores", R"({"score":)" + score + "}").status,
+                  status);
     }
     asMe([](Call& call) { EXPECT_EQ(call.score("GlobalRank_1", call.player()), 1); });
 }

@@ -137,7 +137,8 @@ TEST_F(Server, TheProgramKeepsEveryAcknowledgedPurchaseWhenItIsKilled) {
     const auto buyer = std::async(std::launch::async, [&] {
         while (buy()) ++acknowledged;
     });
-    while (acknowledged < 20 && buyer.wait_for(1ms) != std::future_status::ready) {}
+    while (acknowledged < 20 && buyer.wait_for(1ms) != std::future_status::ready) {
+    }
     program.end(SIGKILL);
     buyer.wait();
 
@@ -151,8 +152,8 @@ TEST_F(Server, TheProgramKeepsEveryAcknowledgedPurchaseWhenItIsKilled) {
 }
 
 TEST_F(Server, TheProgramGivesUpInOneLineAndTouchesNoSave) {
-    const std::vector<std::pair<std::string, std::string>> cases{{"settings.json", "."}, {"backend.db", "."},
-                                                                 {"file", "file/below"}};
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"settings.json", "."}, {"backend.db", "."}, {"file", "file/below"}};
     for (const auto& [spoiled, dataDir] : cases) {
         const ScratchFolder folder;
         folder.write(spoiled, "{ not what it should be");

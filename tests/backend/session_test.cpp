@@ -28,9 +28,10 @@ TEST_F(Session, SwitchesFollowTheOptions) {
 }
 
 TEST_F(Session, SeasonsEndWithTheQuarter) {
-    const std::vector<std::pair<const char*, const char*>> cases{{"2026-01-01T00:00:00Z", "31/03/2026 23:59:59"},
-                                                                 {"2026-06-30T23:59:59Z", "30/06/2026 23:59:59"},
-                                                                 {"2026-11-15T12:00:00Z", "31/12/2026 23:59:59"}};
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"2026-01-01T00:00:00Z", "31/03/2026 23:59:59"},
+        {"2026-06-30T23:59:59Z", "30/06/2026 23:59:59"},
+        {"2026-11-15T12:00:00Z", "31/12/2026 23:59:59"}};
     for (const auto& [now, end] : cases) {
         clock.set(parseIso(now).value());
         guest();
@@ -65,7 +66,8 @@ TEST_F(Session, ProfileChangesCostWhatTheScreensShow) {
         {"ChangeAvatar", R"({"avatarID":14})", 2000, R"("Name":"","Color":0,"Avatar":14)"},
         {"ChangeAvatar", R"({"avatarID":"15"})", 4000, R"("Name":"","Color":0,"Avatar":15)"},
         {"ChangeColor", R"({"colorID":30})", 1000, R"("Name":"","Color":30,"Avatar":15)"},
-        {"ChangeName", R"({"newName":"Ann\u200B"})", 1000, "\"Name\":\"Ann\u200B\",\"Color\":30,\"Avatar\":15"},
+        {"ChangeName", R"({"newName":"Ann\u200B"})", 1000,
+         "\"Name\":\"Ann\u200B\",\"Color\":30,\"Avatar\":15"},
         {"ChangeNameColor", R"({"newName":"a;9;7"})", 2000, R"("Name":"a;9","Color":7,"Avatar":15)"}};
     for (const auto& [endpoint, arguments, price, profile] : changes) {
         const std::string before = function("GetConfigClient").body;
@@ -97,7 +99,8 @@ TEST_F(Session, ANameMustHaveOneToTwentyCharacters) {
         EXPECT_EQ(refusal("ChangeName", name), 400) << name;
         EXPECT_EQ(refusal("ChangeNameColor", name + ";1"), 400) << name;
     }
-    for (const char* text : {"Ann", "7", "Ann;", "Ann;0", "Ann;31"}) EXPECT_EQ(refusal("ChangeNameColor", text), 400);
+    for (const char* text : {"Ann", "7", "Ann;", "Ann;0", "Ann;31"})
+        EXPECT_EQ(refusal("ChangeNameColor", text), 400);
     EXPECT_EQ(refusal("ChangeName", longest + "\u200B"), 0);
 }
 

@@ -32,16 +32,17 @@ TEST_F(SettingsFile, TheEnvironmentWinsAndIsNeverSaved) {
     const Settings settings = load();
     EXPECT_EQ(settings.servicesAddress, "http://localhost:8270");
     EXPECT_EQ(settings.apiKey, "from outside");
-    EXPECT_THAT(folder.read("settings.json"), AllOf(HasSubstr("https://a.example"), HasSubstr("mine"),
-                                                    HasSubstr(settings.signInPassword), Not(HasSubstr("outside"))));
+    EXPECT_THAT(folder.read("settings.json"),
+                AllOf(HasSubstr("https://a.example"), HasSubstr("mine"), HasSubstr(settings.signInPassword),
+                      Not(HasSubstr("outside"))));
 }
 
 TEST_F(SettingsFile, ABadFileIsRefusedAndLeftAlone) {
-    for (const char* text : {"", "{", "[]", "null", R"({"apiKey":{}})",
-                             R"({"servicesAddress":"http://example.com"})",
-                             R"({"servicesAddress":"http://127.0.0.1.example.com"})",
-                             R"({"userManagementAddress":"http://localhost:80@example.com"})",
-                             R"({"whitepaperLink":"file:///etc/passwd"})"}) {
+    for (const char* text :
+         {"", "{", "[]", "null", R"({"apiKey":{}})", R"({"servicesAddress":"http://example.com"})",
+          R"({"servicesAddress":"http://127.0.0.1.example.com"})",
+          R"({"userManagementAddress":"http://localhost:80@example.com"})",
+          R"({"whitepaperLink":"file:///etc/passwd"})"}) {
         folder.write("settings.json", text);
         EXPECT_THROW(load(), std::runtime_error) << text;
         EXPECT_EQ(folder.read("settings.json"), text);
@@ -49,7 +50,8 @@ TEST_F(SettingsFile, ABadFileIsRefusedAndLeftAlone) {
 }
 
 TEST_F(SettingsFile, FoldersFollowTheXdgVariables) {
-    variables = {{"HOME", folder.path}, {"XDG_DATA_HOME", folder.path / "data"}, {"XDG_CONFIG_HOME", "relative"}};
+    variables = {
+        {"HOME", folder.path}, {"XDG_DATA_HOME", folder.path / "data"}, {"XDG_CONFIG_HOME", "relative"}};
     const Folders folders = prepareFolders("", environment);
     EXPECT_EQ(folders.settingsFile(), folder.path / ".config/orvanta/settings.json");
     EXPECT_EQ(folders.database(), folder.path / "data/orvanta/backend.db");

@@ -96,7 +96,8 @@ TEST_F(Storage, ADatabaseThatCannotBeUsedIsLeftAsItIs) {
 
     for (const std::string& bytes : {std::string(page, 'x'), sound.substr(0, 3 * page), scribbled, newer}) {
         folder.write("game.db", bytes);
-        EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("game.db cannot be used")));
+        EXPECT_THAT([&] { restart(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("game.db cannot be used")));
         EXPECT_TRUE(bytesOnDisk() == bytes);
     }
 }

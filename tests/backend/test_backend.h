@@ -30,8 +30,10 @@ protected:
 
     /// Sent as the player who signed in last.
     HttpResponse send(std::string method, std::string url, std::string body = {}) {
-        return backend->handle(
-            {std::move(method), std::move(url), {{"Authorization", "Bearer " + me.accessToken}}, std::move(body)});
+        return backend->handle({std::move(method),
+                                std::move(url),
+                                {{"Authorization", "Bearer " + me.accessToken}},
+                                std::move(body)});
     }
 
     HttpResponse function(const std::string& endpoint, std::string arguments = R"({"":null})") {

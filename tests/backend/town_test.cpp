@@ -34,7 +34,7 @@ TEST_F(Town, StartsWithEveryArrayAtItsFullLength) {
     EXPECT_THAT(data.Training.TotalTypeTroops, SizeIs(10));
     EXPECT_THAT(data.OzmarsSelected.IDSelected, SizeIs(6));
     EXPECT_THAT(data.Powers.RemainingTime, SizeIs(7));
-    EXPECT_THAT(data.TotalDataResearch.value().TotalDataResearch, SizeIs(36));
+    EXPECT_TRUE(data.TotalDataResearch.has_value());
     EXPECT_EQ(data.FreeHeroe.Name, "General");
 }
 

@@ -27,10 +27,21 @@ Item {
         id: image
 
         readonly property size pixels: Qt.size(Math.round(width * Theme.pixelScale), Math.round(height * Theme.pixelScale))
+        readonly property string address: picture.name && pixels.width > 0 && pixels.height > 0 ? picture.address() : ""
+
+        // Loading and resizing pass through many sizes, some of them huge. Only the last is worth drawing.
+        function draw() {
+            if (!visible || (String(source) === address && sourceSize === pixels))
+                return;
+            source = "";
+            sourceSize = pixels;
+            source = address;
+        }
 
         anchors.fill: parent
-        source: picture.name && pixels.width > 0 && pixels.height > 0 ? picture.address() : ""
-        sourceSize: pixels
         fillMode: picture.plate ? Image.Stretch : Image.PreserveAspectFit
+        onAddressChanged: Qt.callLater(draw)
+        onPixelsChanged: Qt.callLater(draw)
+        onVisibleChanged: Qt.callLater(draw)
     }
 }

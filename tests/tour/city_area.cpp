@@ -1,35 +1,56 @@
 #include "backend/town.h"
+#include "city/building_rules.h"
 #include "session/rules.h"
 #include "tour/areas.h"
 
 namespace orvanta {
 namespace {
 
-void visitBuilding(Tour& tour) {
-    tour.open("Mine", "building");
+void visitUpgradePanel(Tour& tour) {
+    tour.open("City hall", "description");
     tour.tap("Levels");
-    tour.picture("building-levels");
+    tour.picture("levels");
     tour.tap("Power-up");
-    tour.picture("building-power-up");
+    tour.picture("power-up");
     tour.visit("Reduce time", "reduce-time");
     tour.visit("Reduce cost", "reduce-cost");
-    tour.close();
-    tour.visit("stripInfo", "building-info");
+    tour.visit("Info", "info");
 
-    tour.tap("Mine");
-    tour.tap("upgrade");
-    tour.picture("upgrading");
+    tour.close("upgrade");
+    tour.advance(5s);
+    tour.picture("countdown");
+    tour.visit("stripUpgrade", "upgrading");
+}
+
+void visitPowerUp(Tour& tour) {
+    tour.game.arrange([](Call& call) {
+        town(call).Building.Buildings.at(BuildingKind::BARRACKS).OzmarSelectedBuilding = {
+            .NameSelected = "Zeus",
+            .IDSelected = "1",
+            .RaritySelected = 3,
+            .LevelSelected = 5,
+            .TypeSelected = 0,
+            .TimeSelected = call.now() - 71h,
+            .QuantityBonus = 10};
+    });
+    tour.open("Barracks", "power-up-locked");
+    tour.game.skip(2h);
+    tour.waitFor("Remove");
+    tour.picture("power-up-free");
+    tour.visit("Remove", "remove-ozmar");
+    tour.close();
 }
 
 void visit(Tour& tour) {
-    visitBuilding(tour);
+    visitUpgradePanel(tour);
+    visitPowerUp(tour);
+    tour.visit("stripInfo", "info-from-strip");
 }
 
 void arrangeLateGame(Call& call) {
-    TotalPlayerDataJson& city = town(call);
-    for (BuildingData& building : city.Building.Buildings) building.BuildingLevel = 30;
+    for (BuildingData& building : town(call).Building.Buildings) building.BuildingLevel = 28;
     for (const int resource : {Resource::IRON, Resource::WOOD, Resource::FOOD}) {
-        grantResource(call, resource, 1'234'567);
+        grantResource(call, resource, 23'456.78f);
     }
 }
 
@@ -39,7 +60,7 @@ Area cityArea() {
     return {.name = "city",
             .visit = visit,
             .arrangeLateGame = arrangeLateGame,
-            .unbound = {{"Buildings.UpgradeBuilding", "The upgrade button's node calls it."}}};
+            .unbound = {{"Buildings.UpgradeBuilding", "The upgrade panel's button node runs it."}}};
 }
 
 } // namespace orvanta

@@ -1,3 +1,4 @@
+#include "session/resources.h"
 #include "session/screens/error_handler.h"
 #include "session/screens/error_menu.h"
 #include "session/screens/session_pop_up.h"
@@ -26,6 +27,10 @@ void visitNotices(Tour& tour) {
     game.get<SessionPopUp>().show();
     tour.picture("opened-elsewhere");
     tour.close("OK");
+
+    game.get<Resources>().loadingFlag = true;
+    tour.picture("waiting");
+    game.get<Resources>().loadingFlag = false;
 }
 
 void visit(Tour& tour) {

@@ -15,7 +15,7 @@ constexpr int deepestNesting = 16;
 std::string percentDecoded(std::string_view text) {
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::string_view digits = text.substr(at + 1, 2);
+        const std::string digits{text.substr(at + 1, 2)};
         const char* end = digits.data() + digits.size();
         unsigned char byte = 0;
         if (text[at] == '%' && digits.size() == 2 &&

@@ -9,7 +9,7 @@ Tappable {
     required property int kind
     required property point plot
     readonly property SceneNode sign: Scene.view("Buildings").node("signs").at(kind)
-    readonly property SceneNode tapAreas: Scene.view("menuManagement").node("BuildingsImage")
+    readonly property SceneNode tapArea: Scene.view("menuManagement").node("BuildingsImage").at(kind)
 
     x: plot.x - width / 2
     y: plot.y - 90
@@ -17,8 +17,8 @@ Tappable {
     height: 152
     text: sign.node("buildingText").text
     // While a menu is open the building stays drawn, but takes no taps and puts its name plate away.
-    enabled: tapAreas.active
-    onClicked: tapAreas.at(kind).click()
+    enabled: tapArea.active
+    onClicked: tapArea.click()
 
     Picture {
         x: (building.width - width) / 2

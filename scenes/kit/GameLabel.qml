@@ -15,6 +15,7 @@ Text {
     font.pixelSize: Math.max(size, Theme.smallSize)
     font.hintingPreference: Font.PreferNoHinting
     minimumPixelSize: Theme.smallSize
+    lineHeight: wrapMode === Text.NoWrap ? 1 : 1.15
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

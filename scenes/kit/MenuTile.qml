@@ -6,6 +6,7 @@ Tappable {
 
     property string picture
     property bool marked: false
+    readonly property bool large: height > 120
 
     implicitWidth: 88
     implicitHeight: 76
@@ -18,15 +19,15 @@ Tappable {
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 7
+            y: (tile.height - 22 - height) / 2
             name: tile.picture
-            size: Math.min(tile.height - 36, tile.width - 2 * Theme.gap)
+            size: Math.min(tile.height - 36, tile.width * 0.6)
             tint: tile.live ? Theme.gold : Theme.line
         }
         GameLabel {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: tile.large ? 16 : 6 }
             text: tile.text
-            size: tile.height > 120 ? Theme.bodySize : Theme.smallSize
+            size: tile.large ? Theme.bodySize : Theme.smallSize
             color: tile.live ? Theme.text : Theme.muted
             font.bold: true
         }

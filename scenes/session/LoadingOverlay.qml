@@ -15,14 +15,19 @@ Modal {
         NumberAnimation { to: 1; duration: 200 }
     }
 
+    Frame {
+        anchors { fill: notice; margins: -Theme.margin }
+    }
+
     Column {
+        id: notice
         anchors.centerIn: parent
         spacing: Theme.gap
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "resource/time"
-            size: 80
+            size: 64
             tint: Theme.gold
 
             RotationAnimation on rotation {

@@ -126,6 +126,7 @@ Item {
     GamePopup {
         node: page.login.node("enableLoginPanel")
         closable: false
+        panelWidth: 480
         panelScale: 1.3
         picture: "ui/lock"
         title: "The gates are closed"
@@ -135,6 +136,7 @@ Item {
     GamePopup {
         node: page.login.node("differentVersionPanel")
         closable: false
+        panelWidth: 480
         panelScale: 1.3
         picture: "ui/refresh"
         title: "New version needed"

@@ -5,6 +5,7 @@ import "../kit"
 
 GamePopup {
     view: Scene.view("LoginManagement")
+    panelWidth: 480
     panelScale: 1.3
     picture: "ui/settings"
     title: "Settings"

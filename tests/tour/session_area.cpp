@@ -1,3 +1,4 @@
+#include "session/login_management.h"
 #include "session/resources.h"
 #include "session/screens/error_handler.h"
 #include "session/screens/error_menu.h"
@@ -10,6 +11,14 @@ namespace {
 void visitTitle(Tour& tour) {
     tour.picture("title");
     tour.visit("Settings", "title-settings");
+
+    auto& login = tour.game.get<LoginManagement>();
+    for (Panel* gate : {&login.enableLoginPanel, &login.differentVersionPanel}) {
+        gate->show();
+        tour.picture(gate->name());
+        gate->hide();
+    }
+    tour.settle();
 
     tour.game.network.delay("SaveLastID", 1s);
     tour.tap("Play on this device");

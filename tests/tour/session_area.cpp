@@ -3,6 +3,7 @@
 #include "session/screens/error_handler.h"
 #include "session/screens/error_menu.h"
 #include "session/screens/session_pop_up.h"
+#include "session/screens/web_panel.h"
 #include "tour/areas.h"
 
 namespace orvanta {
@@ -36,6 +37,10 @@ void visitNotices(Tour& tour) {
     game.get<SessionPopUp>().show();
     tour.picture("opened-elsewhere");
     tour.close("OK");
+
+    game.get<WebPanel>().show();
+    tour.picture("needs-wallet");
+    tour.close("Back");
 
     game.get<Resources>().loadingFlag = true;
     tour.picture("waiting");

@@ -1,0 +1,64 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+/// Runs the game's own program, offscreen like the tests.
+struct ProgramTest : testing::Test {
+    void start(const QString& dataDir) {
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/orvanta", {"--data-dir", dataDir});
+    }
+
+    void write(const QString& name, const QByteArray& text) const {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray read(const QString& name) const {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+    }
+
+    void expectRefusal(const QString& dataDir) {
+        start(dataDir);
+        ASSERT_TRUE(game.waitForFinished());
+        const QByteArray output = game.readAll();
+        EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+        EXPECT_TRUE(output.startsWith("orvanta: ") && output.count('\n') == 1) << output.toStdString();
+    }
+
+    QTemporaryDir folder;
+    QProcess game;
+};
+
+TEST_F(ProgramTest, StartsQuietlyAndEndsCleanlyWhenAskedTo) {
+    start(folder.path());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(folder.filePath("backend.db")); }, 30'000));
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+    EXPECT_EQ(game.readAll().toStdString(), "");
+}
+
+TEST_F(ProgramTest, ADamagedFileOrAnUnusableFolderGivesOneLineAndIsLeftAlone) {
+    const QByteArray damaged = "{ this is neither JSON nor a database";
+    for (const char* name : {"backend.db", "preferences.json", "settings.json"}) {
+        SCOPED_TRACE(name);
+        write(name, damaged);
+        expectRefusal(folder.path());
+        EXPECT_EQ(read(name), damaged);
+    }
+    expectRefusal(folder.filePath("settings.json/below"));
+}
+
+} // namespace
+} // namespace orvanta

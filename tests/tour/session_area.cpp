@@ -9,9 +9,20 @@
 namespace orvanta {
 namespace {
 
+/// For the panels that the player can neither open nor close.
+void glimpse(Tour& tour, Panel& panel, const std::string& pictureName) {
+    panel.show();
+    tour.picture(pictureName);
+    panel.hide();
+    tour.settle();
+}
+
 void visitTitle(Tour& tour) {
     tour.picture("title");
     tour.visit("Settings", "title-settings");
+    tour.visit("WAX Cloud Wallet", "wallet-frame");
+    glimpse(tour, tour.game.get<LoginManagement>().enableLoginPanel, "sign-in-disabled");
+    glimpse(tour, tour.game.get<LoginManagement>().differentVersionPanel, "new-version");
 
     auto& login = tour.game.get<LoginManagement>();
     for (Panel* gate : {&login.enableLoginPanel, &login.differentVersionPanel}) {
@@ -33,6 +44,8 @@ void visitNotices(Tour& tour) {
     TestGame& game = tour.game;
     tour.expectError("back-end-error", [&] { game.get<ErrorHandler>().OpenByCode("API Response", 500); });
     tour.expectError("game-error", [&] { game.get<ErrorMenu>().open("Error", "Not enough gold."); });
+
+    glimpse(tour, game.get<Resources>().loadingScreen, "overlay");
 
     game.get<SessionPopUp>().show();
     tour.picture("opened-elsewhere");

@@ -1,0 +1,70 @@
+#include "services/authentication.h"
+#include "services/hosted_economy.h"
+#include "services/transport.h"
+#include "services/user_management.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace orvanta {
+namespace {
+
+TEST(Transport, PlainHttpIsForLoopbackOnly) {
+    for (const char* address :
+         {"https://example.org", "http://127.0.0.1:80/v1", "http://localhost", "http://[::1]:9"}) {
+        EXPECT_TRUE(isSafeAddress(address)) << address;
+    }
+    for (const char* address :
+         {"", "http://example.org", "http://127.0.0.1.example.org", "http://localhost:1@example.org"}) {
+        EXPECT_FALSE(isSafeAddress(address)) << address;
+    }
+}
+
+TEST(Functions, TellARefusalFromOtherFailuresAndTimeOut) {
+    TestGame game;
+    game.signInAsGuest();
+    EXPECT_EQ(game.refusalOf("AnalizeData", "foodValue", 7), 404);
+    EXPECT_EQ(game.network.lastBody("AnalizeData"), R"({"foodValue":7})");
+
+    game.network.delay("GetCurrentVersion", 1h);
+    const Instant start = game.clock.now();
+    EXPECT_THROW(game.refusalOf("GetCurrentVersion"), RequestFailure);
+    EXPECT_EQ(game.clock.now() - start, Transport::timeout);
+    EXPECT_THROW(game.await(game.get<HostedEconomy>().getBalance("828")), RequestFailure);
+}
+
+TEST(Authentication, RenewsOnceForAllWhoWaitAndAGuestNeverExpires) {
+    TestGame game;
+    game.signInAsGuest();
+    game.clock.advance(24h * 40);
+    auto first = game.get<Functions>().call("GetCurrentVersion");
+    auto second = game.get<Functions>().call("GetEnableLogin");
+    EXPECT_EQ(game.await(std::move(first)), "V11.0.0");
+    EXPECT_NO_THROW(game.await(std::move(second)));
+    EXPECT_EQ(game.network.count("/v1/auth/renew"), 1);
+    EXPECT_FALSE(game.get<Authentication>().expired());
+}
+
+TEST(Authentication, AnUnreachableServiceDoesNotEndTheSession) {
+    TestGame game;
+    game.signInAsGuest();
+    game.network.disconnect("/v1/auth/renew");
+    game.skip(2h);
+    EXPECT_FALSE(game.get<Authentication>().expired());
+    game.network.restore("/v1/auth/renew");
+    EXPECT_EQ(game.send("GetCurrentVersion"), "V11.0.0");
+}
+
+TEST(UserManagement, SendsTheAccountWithTheKeyAndNoTimeLimit) {
+    TestGame game;
+    game.await(game.get<UserManagement>().registerAccount("a\"b"));
+    const HttpRequest& request = game.network.sent.back().request;
+    EXPECT_EQ(request.method, "PUT");
+    EXPECT_THAT(request.url, testing::EndsWith("/prod/userManagement"));
+    EXPECT_EQ(request.body, R"({"Name": "a\"b"})");
+    EXPECT_EQ(request.headers.at("X-Orvanta-Key"), game.settings.apiKey);
+    EXPECT_FALSE(request.timeout);
+}
+
+} // namespace
+} // namespace orvanta

@@ -1,0 +1,113 @@
+#include "session/cloud_api.h"
+#include "session/resources.h"
+#include "session/screens/error_handler.h"
+#include "session/screens/error_menu.h"
+#include "session/utility.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct CloudApiTest : testing::Test {
+    CloudApiTest() {
+        game.signInAsGuest();
+        game.network.sent.clear();
+    }
+
+    bool busy() { return game.get<Utility>().isLoadingData; }
+    bool overlay() { return game.get<Resources>().loadingScreen.active(); }
+    std::string codeLine() { return game.get<ErrorHandler>().errorCodeLabel.text(); }
+
+    TestGame game;
+    CloudApi& api = game.get<CloudApi>();
+};
+
+TEST_F(CloudApiTest, TriesFourTimesAndBlocksThePlayerOnlyDuringTheFirst) {
+    game.network.refuse("Probe", 503);
+    auto call = api.Call<WWW_Response>("Probe");
+    game.advance(4s);
+    EXPECT_TRUE(busy() && overlay());
+    EXPECT_EQ(game.network.lastBody("Probe"), R"({"":null})");
+    game.advance(10s);
+    EXPECT_FALSE(busy() || overlay());
+    EXPECT_EQ(game.errorPanel(), "");
+    game.advance(1s);
+
+    ASSERT_TRUE(call.done());
+    EXPECT_FALSE(game.await(std::move(call)));
+    EXPECT_EQ(game.network.count("Probe"), 4);
+    EXPECT_EQ(game.errorPanel(), "API Response: El servicio no está disponible temporalmente.");
+    EXPECT_EQ(codeLine(), "Error Code: 503");
+}
+
+TEST_F(CloudApiTest, EachKindOfFailureHasItsPanel) {
+    const auto panelAfterOneTry = [&] {
+        EXPECT_FALSE(game.await(api.Call<WWW_Response>("Probe", {}, {}, {.maxRetries = 0})));
+        return game.errorPanel() + " " + codeLine();
+    };
+    game.network.refuse("Probe", 10001);
+    EXPECT_EQ(panelAfterOneTry(), "API Response: Ha ocurrido un error inesperado. Error Code: 10001");
+    game.network.refuse("Probe", 418);
+    EXPECT_EQ(panelAfterOneTry(), "API Response: Ha ocurrido un error. Error Code: 418");
+    game.network.disconnect("Probe");
+    EXPECT_THAT(panelAfterOneTry(), testing::EndsWith("contact the administrator. Error Code: 400"));
+}
+
+TEST_F(CloudApiTest, AnEmptyOrGarbledReplyIsNotRetried) {
+    game.network.reply("Probe", "{oops");
+    EXPECT_THROW(game.await(api.Call<WWW_Response>("Probe")), ReadError);
+    EXPECT_FALSE(busy() || overlay());
+    EXPECT_EQ(game.errorPanel(), "");
+
+    game.network.reply("Probe", "null");
+    EXPECT_FALSE(game.await(api.Call<WWW_Response>("Probe")));
+    EXPECT_THAT(game.errorPanel(), StartsWith("API Response: There has been a problem"));
+    EXPECT_EQ(game.network.count("Probe"), 2);
+}
+
+TEST_F(CloudApiTest, CallWithUpdateBracketsTheCallEvenWhenItGivesNothing) {
+    game.network.reply("Probe", "");
+    EXPECT_FALSE(game.await(api.CallWithUpdate<WWW_Response>("Probe", "researchJson", "12")));
+    EXPECT_THAT(game.network.routes(), ElementsAre("UpdateResources", "Probe", "GetResources",
+                                                   "UpdateInventory", "/v1/economy/balances/827"));
+    EXPECT_EQ(game.network.lastBody("Probe"), R"({"researchJson":"12"})");
+
+    game.network.reply("Probe", R"({"body":"a;b"})");
+    EXPECT_EQ(game.await(api.CallWithUpdate<WWW_Response>("Probe", {}, {}, {.updateInventory = false}))->body,
+              "a;b");
+    EXPECT_EQ(game.network.count("UpdateInventory"), 1);
+}
+
+TEST_F(CloudApiTest, ASnapshotWithoutResearchesReplacesNothingAndStopsTheCall) {
+    const float iron = game.get<Resources>().amount(Resource::IRON);
+    game.network.reply("UpdateResources", R"({"Resources":{"ResourcesValue":[0,1,2,3]}})");
+    EXPECT_THROW(game.await(api.CallWithUpdate<WWW_Response>("Probe")), ReadError);
+    EXPECT_EQ(game.get<Resources>().amount(Resource::IRON), iron);
+    EXPECT_EQ(game.network.count("Probe"), 0);
+    EXPECT_FALSE(overlay());
+}
+
+TEST_F(CloudApiTest, OnlyLoggedExceptionsOpenThePanel) {
+    game.scene().log().error("only an error");
+    EXPECT_EQ(game.errorPanel(), "");
+    game.scene().log().exception(std::runtime_error("boom"));
+    EXPECT_EQ(game.errorPanel() + " " + codeLine(), "Exception: boom Error Code: 422");
+    EXPECT_EQ(game.timesLogged("Exception Handler: "), 2);
+}
+
+TEST_F(CloudApiTest, TheGamesOwnPopUpDoublesOnASmallScreen) {
+    game.get<ErrorMenu>().open("Upgrade", "Not enough gold.");
+    for (const auto [width, scale] : {std::pair{480, 2}, {481, 1}}) {
+        game.display.width = width;
+        game.frame();
+        EXPECT_EQ(game.get<ErrorMenu>().state().scale, scale);
+    }
+}
+
+} // namespace
+} // namespace orvanta

@@ -1,0 +1,154 @@
+#include "services/authentication.h"
+#include "session/layout.h"
+#include "session/login_management.h"
+#include "session/player.h"
+#include "session/resources.h"
+#include "session/screens/main_menu_handler.h"
+#include "session/screens/session_pop_up.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace orvanta {
+namespace {
+
+bool inTown(TestGame& game) {
+    return game.get<Layout>().gameView.active();
+}
+
+void registerAccount(TestGame& game) {
+    game.get<LoginManagement>().SetLoginType(LoginType::cloudWallet);
+    game.await(game.get<LoginManagement>().Upload("falcon.wam"));
+    game.frame();
+}
+
+TEST(SignIn, AGuestReturnsToTheSameTownWithWhatWasProducedMeanwhile) {
+    TestGame game;
+    game.signInAsGuest();
+    const std::string name = game.get<Player>().WaxName;
+    const float wood = game.get<Resources>().amount(Resource::WOOD);
+    EXPECT_NE(name, "");
+
+    game.restart(10min);
+    game.signInAsGuest();
+    EXPECT_EQ(game.get<Player>().WaxName, name);
+    EXPECT_NEAR(game.get<Resources>().amount(Resource::WOOD),
+                wood + 10 * game.get<Resources>().totalRatios[1], 0.1);
+}
+
+TEST(SignIn, AnUnreachableBackEndLeadsToTheErrorPanelAndTheButtonWorksAgain) {
+    TestGame game;
+    const auto reachable = std::exchange(game.network.fallback,
+                                         [](const HttpRequest&) { return HttpResponse{.error = "refused"}; });
+    game.restart();
+    EXPECT_EQ(game.timesLogged("[LoginManagement] HostedServices init failed: "), 1);
+    game.tap("LoginManagement", "PlayAsDevice");
+    EXPECT_EQ(game.errorPanel(), "Exception: The server could not be reached: refused");
+    EXPECT_TRUE(game.get<MainMenuHandler>().AsDeviceButton.active());
+
+    game.network.fallback = reachable;
+    game.signInAsGuest();
+}
+
+TEST(SignIn, TheGateReadsAllSwitchesAndShowsOneReason) {
+    struct Case {
+        const char* login;
+        const char* version;
+        bool disabled, outdated, loads;
+    };
+    for (const Case& gate : {Case{" TRUE ", "V11.0.0", false, false, true},
+                             {"true", "v11.0.0", false, true, false},
+                             {"true", "V11.0.0 ", false, true, false},
+                             {"False", "V12", true, false, false}}) {
+        SCOPED_TRACE(gate.version);
+        TestGame game;
+        game.network.reply("GetEnableLogin", gate.login);
+        game.network.reply("GetCurrentVersion", gate.version);
+        game.network.reply("GetEnableWithdraw", "false");
+        game.tap("LoginManagement", "PlayAsDevice");
+        const auto& login = game.get<LoginManagement>();
+        EXPECT_EQ(login.enableLoginPanel.active(), gate.disabled);
+        EXPECT_EQ(login.differentVersionPanel.active(), gate.outdated);
+        EXPECT_EQ(inTown(game), gate.loads);
+        EXPECT_FALSE(login.enableWithdraw);
+    }
+}
+
+TEST(SignIn, AWalletAccountIsSignedUpThenInAndItsNameIsRepaired) {
+    TestGame game;
+    registerAccount(game);
+    EXPECT_TRUE(inTown(game));
+    EXPECT_EQ(game.network.count("/v1/auth/sign-up"), 1);
+    game.await(game.get<Authentication>().updatePlayerName("other"));
+
+    game.restart();
+    registerAccount(game);
+    EXPECT_TRUE(inTown(game));
+    EXPECT_EQ(game.network.count("/v1/auth/sign-in"), 1);
+    EXPECT_THAT(game.await(game.get<Authentication>().getPlayerName()), testing::StartsWith("falcon.wam"));
+}
+
+TEST(SignIn, AnyOtherRegistrationReplyLeadsNowhere) {
+    TestGame game;
+    game.network.reply("/prod/userManagement", R"({"statusCode":200,"body":"created"})");
+    registerAccount(game);
+    game.network.disconnect("/prod/userManagement");
+    registerAccount(game);
+    EXPECT_EQ(game.network.routes().back(), "/prod/userManagement");
+    EXPECT_EQ(game.errorPanel(), "");
+}
+
+TEST(SignIn, TestModeSkipsTheGateForASignInButNotForASignUp) {
+    TestGame game;
+    game.network.reply("GetEnableLogin", "false");
+    for (const bool loads : {false, true}) {
+        game.restart();
+        game.get<LoginManagement>().testSignIn = true;
+        registerAccount(game);
+        EXPECT_EQ(inTown(game), loads);
+    }
+}
+
+TEST(SignIn, AnExpiredWalletSessionIsResetAtMostEveryFiveSeconds) {
+    TestGame game;
+    registerAccount(game);
+    game.network.disconnect("/v1/auth/sign-in");
+    game.skip(48h);
+    game.advance(9s);
+    EXPECT_EQ(game.timesLogged("EXPIRED"), 2);
+
+    game.network.restore("/v1/auth/sign-in");
+    game.network.sent.clear();
+    game.advance(20s);
+    EXPECT_EQ(game.network.count("/v1/auth/sign-in"), 1);
+    EXPECT_EQ(game.network.count("SaveLastID"), 1);
+    EXPECT_TRUE(game.await(game.get<Resources>().holdsSession()));
+}
+
+TEST(SignIn, ASecondRunTakesTheSessionOver) {
+    TestWorld world;
+    TestGame first{world};
+    TestGame second{world};
+    registerAccount(first);
+    registerAccount(second);
+    EXPECT_TRUE(second.await(second.get<Resources>().holdsSession()));
+    EXPECT_FALSE(first.await(first.get<Resources>().holdsSession()));
+    EXPECT_TRUE(first.get<SessionPopUp>().active());
+}
+
+TEST(SignIn, NoSecretReachesTheLog) {
+    TestGame game;
+    game.signInAsGuest();
+    game.restart();
+    registerAccount(game);
+    std::vector<std::string> secrets{game.settings.apiKey, game.settings.signInPassword,
+                                     game.preferences.read("GuestDeviceToken").value()};
+    for (auto& [route, request] : game.network.sent) {
+        if (request.headers.contains("Authorization"))
+            secrets.push_back(request.headers["Authorization"].substr(7));
+    }
+    for (const std::string& secret : secrets) EXPECT_EQ(game.timesLogged(secret), 0);
+}
+
+} // namespace
+} // namespace orvanta

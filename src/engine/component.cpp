@@ -32,7 +32,7 @@ void Component::expose(std::string handler, std::function<void()> action) {
 
 bool Component::takeTurn(std::uint64_t frameNumber) {
     if (lastFrame_ == frameNumber || (!wasActive_ && !activeInHierarchy())) return false;
-    lastFrame_ = frameNumber;
+    if (activeInHierarchy()) lastFrame_ = frameNumber;
     scene().guard(name(), [this] {
         followActivity();
         if (activeInHierarchy()) update();

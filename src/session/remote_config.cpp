@@ -1,7 +1,9 @@
 #include "session/remote_config.h"
 
+#include "missions/battle_pass.h"
 #include "services/functions.h"
 #include "session/login_management.h"
+#include "tavern/leader_board.h"
 
 namespace orvanta {
 
@@ -24,6 +26,17 @@ Task<> RemoteConfig::getCurrentVersion() {
 Task<> RemoteConfig::getEnableWithdraw() {
     const std::string reply = co_await read("GetEnableWithdraw", "Enable Withdraw config: ");
     get<LoginManagement>().enableWithdraw = required(parseBool(reply), "true or false");
+}
+
+Task<> RemoteConfig::getBattlePassConfig() {
+    const std::string reply = co_await read("GetBattlePassConfig", "BattlePass config: ");
+    get<BattlePass>().configBattlePass = fromJson<ConfigBattlePass>(reply);
+}
+
+Task<> RemoteConfig::getEndDateTimeSeason() {
+    const std::string reply = co_await read("GetEndDateTimeSeason", "End Time config: ");
+    const auto moment = parseIso(reply);
+    get<LeaderBoard>().endSeason = required(moment ? moment : parseDate(reply, "MM/dd/yyyy HH:mm:ss"), "a date");
 }
 
 Task<> RemoteConfig::getTokensRewardedVideos() {

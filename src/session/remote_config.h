@@ -12,6 +12,8 @@ public:
     Task<> getEnableLogin();
     Task<> getCurrentVersion();
     Task<> getEnableWithdraw();
+    Task<> getBattlePassConfig();
+    Task<> getEndDateTimeSeason();
     Task<> getTokensRewardedVideos();
 
 private:

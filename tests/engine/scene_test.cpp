@@ -51,15 +51,11 @@ TEST_F(SceneTest, AComponentRunsWhileItsParentsAreActiveFromTheFrameThatShowsIt)
     scene.frame();
     EXPECT_THAT(first.events, ElementsAre());
     second.onUpdate = [&] { panel.setActive(!panel.active()); };
-    for (int frame = 0; frame < 4; ++frame) scene.frame();
-    EXPECT_THAT(first.events, ElementsAre("start", "shown", "update", "update", "update", "update"));
-
-    second.onUpdate = {};
-    first.events.clear();
     scene.frame();
-    panel.show();
+    EXPECT_THAT(std::exchange(first.events, {}), ElementsAre("start", "shown", "update"));
     scene.frame();
-    EXPECT_THAT(first.events, ElementsAre("hidden", "shown", "update"));
+    scene.frame();
+    EXPECT_THAT(first.events, ElementsAre("update", "hidden", "shown", "update"));
 }
 
 TEST_F(SceneTest, FailuresAreLoggedAndStopNothingElse) {

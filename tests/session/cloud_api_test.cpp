@@ -30,6 +30,7 @@ struct CloudApiTest : testing::Test {
 TEST_F(CloudApiTest, TriesFourTimesAndBlocksThePlayerOnlyDuringTheFirst) {
     game.network.refuse("Probe", 503);
     auto call = api.Call<WWW_Response>("Probe");
+    game.frame();
     game.advance(4s);
     EXPECT_TRUE(busy() && overlay());
     EXPECT_EQ(game.network.lastBody("Probe"), R"({"":null})");

@@ -100,6 +100,7 @@ TEST_F(ResourcesTest, TheDirectBalanceOperationsSpeakTheirFormats) {
 
 TEST_F(ResourcesTest, TheStripShowsTheProfileAndNothingForNumbersOutOfRange) {
     EXPECT_EQ(player.PlayerText.text(), player.WaxName);
+    game.setGold(hundredths(100'000));
     game.await(player.ChangeNameColor("Falcon", 2));
     game.await(player.ChangeAvatar(28));
     EXPECT_EQ(game.network.lastBody("ChangeNameColor"), R"({"newName":"Falcon;2"})");

@@ -45,7 +45,9 @@ void visitNotices(Tour& tour) {
     tour.expectError("back-end-error", [&] { game.get<ErrorHandler>().OpenByCode("API Response", 500); });
     tour.expectError("game-error", [&] { game.get<ErrorMenu>().open("Error", "Not enough gold."); });
 
-    glimpse(tour, game.get<Resources>().loadingScreen, "overlay");
+    game.get<Resources>().loadingFlag = true;
+    tour.picture("overlay");
+    game.get<Resources>().loadingFlag = false;
 
     game.get<SessionPopUp>().show();
     tour.picture("opened-elsewhere");

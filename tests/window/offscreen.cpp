@@ -59,6 +59,12 @@ QStringList WarningTrap::take() {
     return std::exchange(warnings.lines, {});
 }
 
+AnimationClock::AnimationClock() {
+    install();
+    endless_.setLoopCount(-1);
+    endless_.start();
+}
+
 void AnimationClock::start() {
     elapsed_ = 0;
     QAnimationDriver::start();
@@ -70,7 +76,6 @@ void AnimationClock::finishAnimations() {
     constexpr qint64 millisecondsPerTick = 5000;
     for (int tick = 0; tick < ticks; ++tick) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        if (!isRunning()) return;
         elapsed_ += millisecondsPerTick;
         advance();
     }

@@ -2,6 +2,7 @@
 
 #include <QAnimationDriver>
 #include <QStringList>
+#include <QVariantAnimation>
 
 namespace orvanta {
 
@@ -22,10 +23,10 @@ private:
     QtMessageHandler previousHandler_;
 };
 
-/// Takes the place of real time in QML's animations for as long as it lives.
+/// Takes the place of real time in QML's animations and timers for as long as it lives.
 class AnimationClock : private QAnimationDriver {
 public:
-    AnimationClock() { install(); }
+    AnimationClock();
 
     /// Jumps past the end of every running animation that has one.
     void finishAnimations();
@@ -35,6 +36,8 @@ private:
     qint64 elapsed() const override { return elapsed_; }
 
     qint64 elapsed_ = 0;
+    /// Without it, Qt would stop the driver and wait in real time whenever nothing but pauses run.
+    QVariantAnimation endless_;
 };
 
 } // namespace orvanta

@@ -28,8 +28,6 @@ Item {
             profile = profiles.createObject(pages);
             session = page.session;
         }
-        if (page.cleanCache)
-            profile.clearHttpCache();
         if (page.userAgent)
             profile.httpUserAgent = page.userAgent;
 
@@ -99,13 +97,17 @@ Item {
                     WebViews.finishLoading(page.number, load.status === WebEngineView.LoadSucceededStatus);
             }
             onNavigationRequested: request => {
-                if (page.externalLinks && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
+                // A new window's first page counts as a link too.
+                const link = loaded && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation;
+                if (link && page.externalLinks) {
                     request.reject();
                     WebViews.openExternally(request.url);
                 }
             }
             onNewWindowRequested: request => {
-                if (page.multipleWindows)
+                if (page.externalLinks && request.destination === WebEngineNewWindowRequest.InNewTab)
+                    WebViews.openExternally(request.requestedUrl);
+                else if (page.multipleWindows)
                     request.openIn(views.createObject(browser, { page, profile }));
             }
             onWindowCloseRequested: if (browser !== pages.view) destroy()

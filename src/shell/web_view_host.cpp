@@ -32,7 +32,8 @@ public:
 
     void allowMultipleWindows() override { settings_["multipleWindows"] = true; }
     void openLinksExternally() override { settings_["externalLinks"] = true; }
-    void cleanCache() override { settings_["cleanCache"] = true; }
+    // Emptying the cache in place can hang the load that follows, so start afresh instead.
+    void cleanCache() override { ++host_.browsingSession_; }
 
     void setUserAgent(const std::string& userAgent) override {
         settings_["userAgent"] = QString::fromStdString(userAgent);

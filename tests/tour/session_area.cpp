@@ -5,6 +5,7 @@
 #include "session/screens/session_pop_up.h"
 #include "session/screens/web_panel.h"
 #include "tour/areas.h"
+#include "window/wallet_driver.h"
 
 namespace orvanta {
 namespace {
@@ -17,10 +18,21 @@ void glimpse(Tour& tour, Panel& panel, const std::string& pictureName) {
     tour.settle();
 }
 
+void visitWallets(Tour& tour) {
+    WalletDriver wallet(tour.game, tour);
+    for (const auto& [button, name] :
+         {std::pair{"WAX Cloud Wallet", "cloud-wallet"}, {"Anchor Wallet", "anchor-wallet"}}) {
+        tour.tap(button);
+        wallet.waitFor("#account");
+        tour.picture(name);
+        tour.close();
+    }
+}
+
 void visitTitle(Tour& tour) {
     tour.picture("title");
     tour.visit("Settings", "title-settings");
-    tour.visit("WAX Cloud Wallet", "wallet-frame");
+    visitWallets(tour);
     glimpse(tour, tour.game.get<LoginManagement>().enableLoginPanel, "sign-in-disabled");
     glimpse(tour, tour.game.get<LoginManagement>().differentVersionPanel, "new-version");
 

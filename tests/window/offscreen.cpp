@@ -22,7 +22,15 @@ struct Warnings {
     }
 };
 
-void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+/// Qt WebEngine says these about itself whenever it starts without a GPU.
+bool isWebEngineChatter(const QMessageLogContext& context, const QString& message) {
+    return QByteArrayView(context.category).startsWith("qt.webenginecontext") ||
+           message == "No suitable graphics backend found" || message == "Sandboxing disabled by user." ||
+           (message.startsWith("QWebEngine") && message.contains("is neither a QObject"));
+}
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (isWebEngineChatter(context, message)) return;
     if (type != QtWarningMsg) std::fprintf(stderr, "%s\n", qUtf8Printable(message));
     if (type == QtDebugMsg || type == QtInfoMsg) return;
     Warnings& warnings = Warnings::instance();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "backend/server.h"
+#include "window/window_driver.h"
+
+namespace orvanta {
+
+/// For as long as it lives, the game opens the real wallet pages in place of the fake ones: served over
+/// loopback by the test's back end, shown by Qt WebEngine, and played with real mouse and key events.
+///
+/// An element is named by a CSS selector. An action waits for it in real time, while the game's clock
+/// stands still, and throws if it does not show up.
+class WalletDriver {
+public:
+    WalletDriver(TestGame& game, WindowDriver& window);
+    ~WalletDriver();
+
+    /// Returns once the element has been drawn, and so is fit for a screenshot.
+    void waitFor(const std::string& selector);
+    void click(const std::string& selector);
+    /// Replaces the text of a field, key by key.
+    void type(const std::string& selector, const std::string& text);
+    std::string read(const std::string& selector);
+    /// Runs a script in the page, and gives its result.
+    std::string evaluate(const std::string& script);
+
+    // Each of these plays the open page to its end, and returns once the game has taken its answer.
+    void signIn(const std::string& account);
+    void approve();
+    void refuse();
+
+private:
+    void waitUntil(const std::function<bool()>& condition, const std::string& what);
+    void waitForDrawing();
+    void finishWith(const std::string& button);
+
+    TestGame& game_;
+    WindowDriver& window_;
+    BackendServer server_;
+};
+
+} // namespace orvanta

@@ -25,7 +25,7 @@ struct Warnings {
 /// Qt WebEngine says these about itself whenever it starts without a GPU.
 bool isWebEngineChatter(const QMessageLogContext& context, const QString& message) {
     return QByteArrayView(context.category).startsWith("qt.webenginecontext") ||
-           message == "No suitable graphics backend found" || message == "Sandboxing disabled by user." ||
+           message.startsWith("No suitable graphics backend") || message == "Sandboxing disabled by user." ||
            (message.startsWith("QWebEngine") && message.contains("is neither a QObject"));
 }
 

@@ -97,9 +97,9 @@ Item {
                     WebViews.finishLoading(page.number, load.status === WebEngineView.LoadSucceededStatus);
             }
             onNavigationRequested: request => {
-                // A new window's first page counts as a link too.
-                const link = loaded && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation;
-                if (link && page.externalLinks) {
+                // Not in the page's windows, where even the first load counts as a link.
+                const link = request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation;
+                if (link && page.externalLinks && browser === pages.view) {
                     request.reject();
                     WebViews.openExternally(request.url);
                 }

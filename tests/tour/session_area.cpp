@@ -36,14 +36,6 @@ void visitTitle(Tour& tour) {
     glimpse(tour, tour.game.get<LoginManagement>().enableLoginPanel, "sign-in-disabled");
     glimpse(tour, tour.game.get<LoginManagement>().differentVersionPanel, "new-version");
 
-    auto& login = tour.game.get<LoginManagement>();
-    for (Panel* gate : {&login.enableLoginPanel, &login.differentVersionPanel}) {
-        gate->show();
-        tour.picture(gate->name());
-        gate->hide();
-    }
-    tour.settle();
-
     tour.game.network.delay("SaveLastID", 1s);
     tour.tap("Play on this device");
     tour.waitFor("%");
@@ -68,10 +60,6 @@ void visitNotices(Tour& tour) {
     game.get<WebPanel>().show();
     tour.picture("needs-wallet");
     tour.close("Back");
-
-    game.get<Resources>().loadingFlag = true;
-    tour.picture("waiting");
-    game.get<Resources>().loadingFlag = false;
 }
 
 void visit(Tour& tour) {

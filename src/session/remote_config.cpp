@@ -36,7 +36,8 @@ Task<> RemoteConfig::getBattlePassConfig() {
 Task<> RemoteConfig::getEndDateTimeSeason() {
     const std::string reply = co_await read("GetEndDateTimeSeason", "End Time config: ");
     const auto moment = parseIso(reply);
-    get<LeaderBoard>().endSeason = required(moment ? moment : parseDate(reply, "MM/dd/yyyy HH:mm:ss"), "a date");
+    get<LeaderBoard>().endSeason =
+        required(moment ? moment : parseDate(reply, "MM/dd/yyyy HH:mm:ss"), "a date");
 }
 
 Task<> RemoteConfig::getTokensRewardedVideos() {

@@ -4,6 +4,8 @@
 #include "missions/event_bonus.h"
 #include "missions/missions.h"
 #include "missions/screens/mission_complete.h"
+#include "missions/screens/mission_launch.h"
+#include "missions/screens/mission_select.h"
 #include "session/subsystems.h"
 
 namespace orvanta {
@@ -15,6 +17,8 @@ void addMissions(Scene& scene, Layout& layout) {
     scene.add<CF_Events>(layout.MainClasses);
     scene.add<BattlePass>(layout.MainClasses);
 
+    scene.add<MissionSelect>(layout.menu(MenuId::MENU_SELECT_MISSION));
+    scene.add<MissionLaunch>(layout.menu(MenuId::MENU_MISSION_LAUNCH));
     scene.add<Mission_Complete>(layout.menu(MenuId::MENU_MISSION_COMPLETE));
 }
 

@@ -28,7 +28,14 @@ void Missions::loadAllLevels() {
 }
 
 const MissionsData* Missions::missionAt(int missionLevel, int missionNumber) const {
-    return elementAt(missionDATA, missionIndex(missionLevel, missionNumber));
+    const MissionsData* mission = elementAt(missionDATA, missionIndex(missionLevel, missionNumber));
+    const bool inPlace =
+        mission && mission->MissionLevel == missionLevel + 1 && mission->MissionNumber == missionNumber;
+    return inPlace ? mission : nullptr;
+}
+
+int Missions::secondsLeft(int missionLevel, int missionNumber) const {
+    return valueAt(remainingSecMissions, missionIndex(missionLevel, missionNumber));
 }
 
 Task<> Missions::GetMissions() {

@@ -22,8 +22,10 @@ public:
 
     void loadAllLevels();
 
-    /// Null when the list has no such mission, as when nothing is selected.
+    /// Null when the list does not hold that mission in its place, as when nothing is selected.
     const MissionsData* missionAt(int missionLevel, int missionNumber) const;
+    /// Of a running mission; 0 for one that does not exist.
+    int secondsLeft(int missionLevel, int missionNumber) const;
 
     Task<> GetMissions();
     Task<> GetMissionsHistory();

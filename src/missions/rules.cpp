@@ -85,4 +85,10 @@ MissionRewards eventRewards(int stage, const BonusData& bonus, float points) {
         .honor = scaled(full.honor), .gold = static_cast<float>(scaled(full.gold)), .exp = scaled(full.exp)};
 }
 
+MissionRewards withResourcesOf(const MissionsData& mission, const BonusData& bonus,
+                               const MissionRewards& event) {
+    const MissionRewards own = withBonuses(rewardsOf(mission), bonus);
+    return {event.honor, event.gold, event.exp, own.iron, own.wood, own.food};
+}
+
 } // namespace orvanta

@@ -68,4 +68,8 @@ MissionRewards eventRewards(int stage, const BonusData& bonus);
 /// The same for an army worth that many success points, where 100 earn the card's values. The gold is whole.
 MissionRewards eventRewards(int stage, const BonusData& bonus, float points);
 
+/// An event mission keeps the iron, wood and food of the mission whose place it takes.
+MissionRewards withResourcesOf(const MissionsData& mission, const BonusData& bonus,
+                               const MissionRewards& event);
+
 } // namespace orvanta

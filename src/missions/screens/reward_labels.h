@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/widgets.h"
+#include "missions/records.h"
+
+namespace orvanta {
+
+/// Which amounts a screen rounds to two decimals.
+enum class RewardRounding { None, Gold, All };
+
+/// The six rewards of a mission or a quest. RewardGrid.qml shows them.
+struct RewardLabels : Panel {
+    using Panel::Panel;
+
+    void draw(const MissionRewards& rewards, RewardRounding rounding = RewardRounding::None);
+
+    Label RewardHonor{this, "RewardHonor"};
+    Label RewardExp{this, "RewardExp"};
+    Label RewardGold{this, "RewardGold"};
+    Label RewardIron{this, "RewardIron"};
+    Label RewardWood{this, "RewardWood"};
+    Label RewardFood{this, "RewardFood"};
+};
+
+} // namespace orvanta

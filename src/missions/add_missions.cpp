@@ -3,6 +3,7 @@
 #include "missions/daily_quest.h"
 #include "missions/event_bonus.h"
 #include "missions/missions.h"
+#include "missions/screens/daily_mission_rewards.h"
 #include "missions/screens/mission_complete.h"
 #include "missions/screens/mission_launch.h"
 #include "missions/screens/mission_select.h"
@@ -16,6 +17,7 @@ void addMissions(Scene& scene, Layout& layout) {
     scene.add<EventBonus>(layout.MainClasses);
     scene.add<CF_Events>(layout.MainClasses);
     scene.add<BattlePass>(layout.MainClasses);
+    scene.add<DailyMission_Rewards>(layout.gameView);
 
     scene.add<MissionSelect>(layout.menu(MenuId::MENU_SELECT_MISSION));
     scene.add<MissionLaunch>(layout.menu(MenuId::MENU_MISSION_LAUNCH));

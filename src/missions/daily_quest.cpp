@@ -1,11 +1,24 @@
 #include "missions/daily_quest.h"
 
+#include "missions/screens/daily_mission_rewards.h"
 #include "session/cloud_api.h"
 
 namespace orvanta {
+namespace {
+
+constexpr const char* inputName = "input";
+
+/// One report settles every quest that is due, so the quests share a timer.
+constexpr int finishTimer = 0;
+
+} // namespace
+
+DailyQuest::DailyQuest(Node& parent) : Component(parent, "DailyQuest") {
+    expose("closeRewards", &DailyQuest::closeRewards);
+}
 
 Task<> DailyQuest::CheckDailyCode() {
-    keepQuests(co_await get<CloudApi>().CallWithUpdate<DailyQuestsSaveDto>("CheckDailyQuest"));
+    return fetchQuests("CheckDailyQuest");
 }
 
 Task<> DailyQuest::CheckDailyHistoryCode() {
@@ -13,9 +26,62 @@ Task<> DailyQuest::CheckDailyHistoryCode() {
     if (reply) dailyHistoryData = std::move(*reply);
 }
 
-void DailyQuest::keepQuests(std::optional<DailyQuestsSaveDto> reply) {
-    if (!reply) return;
+Task<> DailyQuest::DailyLaunchCode(std::string heroeID, PerTroopType troops) {
+    const DailyQuestLaunchRequest request{questId, std::move(heroeID), {troops.begin(), troops.end()}};
+    return fetchQuests("LaunchDailyQuest", toJson(request));
+}
+
+Task<> DailyQuest::DailyFinishedCode() {
+    co_await fetchQuests("FinishedDailyQuest");
+    co_await CheckDailyHistoryCode();
+}
+
+Task<> DailyQuest::DailyClaimCode(int questID, std::string missionDay) {
+    const auto rewards = co_await get<CloudApi>().CallWithUpdate<RewardsDailyQuestDto>(
+        "ClaimDailyQuest", inputName, toJson(DailyQuestClaimRequest{questID, std::move(missionDay)}));
+    if (rewards) rewardsData = rewards;
+    co_await CheckDailyCode();
+    co_await CheckDailyHistoryCode();
+    if (rewards) dailyCompleted = true;
+}
+
+Task<> DailyQuest::ReduceTimeDailyCode(int questID) {
+    return fetchQuests("ReduceTime", std::to_string(questID));
+}
+
+Task<> DailyQuest::followDayChange() {
+    const Instant today = startOfDay(now());
+    if (std::exchange(dayOfQuests_, today) == today) co_return;
+    co_await CheckDailyCode();
+    co_await CheckDailyHistoryCode();
+}
+
+void DailyQuest::closeRewards() {
+    get<DailyMission_Rewards>().close();
+}
+
+int DailyQuest::remainingSecDailyMission(int questID) const {
+    const auto quest = std::ranges::find(Data.Quests, questID, &DailyQuestDto::QuestId);
+    if (quest == Data.Quests.end() || quest->State.Status != MissionStatus::RUNNING) return 0;
+    return std::max(secondsBetween(now(), quest->State.EndTime), 0);
+}
+
+void DailyQuest::update() {
+    const bool anyDue = std::ranges::any_of(Data.Quests, [this](const DailyQuestDto& quest) {
+        return quest.State.Status == MissionStatus::RUNNING && quest.State.EndTime <= now();
+    });
+    if (anyDue) finishReports_.report(finishTimer, [this] { return DailyFinishedCode(); });
+    if (std::exchange(dailyCompleted, false)) get<DailyMission_Rewards>().showOnTop();
+}
+
+Task<> DailyQuest::fetchQuests(std::string endpoint, std::optional<std::string> input) {
+    const Instant askedOn = startOfDay(now());
+    auto reply = co_await get<CloudApi>().CallWithUpdate<DailyQuestsSaveDto>(
+        std::move(endpoint), input ? inputName : "", input ? FunctionValue{*input} : FunctionValue{});
+    if (!reply) co_return;
+
     Data = std::move(*reply);
+    dayOfQuests_ = askedOn;
     for (DailyQuestDto& quest : Data.Quests) {
         if (quest.State.EndTime == Instant{}) quest.State.EndTime = now();
     }

@@ -40,6 +40,11 @@ int priceToFinishNow(int remainingSeconds) {
     return saturate(std::int64_t{std::max(remainingSeconds, 0)} * 90 / 6000 + 1);
 }
 
+int dailyLaunchPrice(const DailyQuestDto& quest) {
+    const double attempts = quest.State.CurrentAttempt + 1.0;
+    return saturate(quest.Stats.GoldCostPerAttempt * attempts * 2);
+}
+
 MissionRewards rewardsOf(const MissionsData& mission) {
     return {mission.MissionHonor,        mission.MissionGold,         mission.MissionExp,
             mission.MissionResourceIron, mission.MissionResourceWood, mission.MissionResourceFood};

@@ -51,6 +51,8 @@ const LevelTables& levelTables();
 inline constexpr int goldValueSkipMission = 10;
 inline constexpr int goldValueIncreaseChance = 10;
 int priceToFinishNow(int remainingSeconds);
+/// Grows with every attempt of the day.
+int dailyLaunchPrice(const DailyQuestDto& quest);
 
 MissionRewards rewardsOf(const MissionsData& mission);
 MissionRewards rewardsOf(const DailyQuestStats& quest);

@@ -214,6 +214,12 @@ namespace economy {
 
 /// The amounts of the first `ladderRound`. The second round gives twice as much, and so on.
 inline constexpr std::array advertAmounts{150, 150, 10, 100, 1, 150, 3, 25, 20, 1};
+inline constexpr auto advertCoolDown = 5min;
+
+inline constexpr auto withdrawalCoolDown = 24h;
+
+/// The referrer's share of the gold that a friend spends, which costs the friend nothing.
+inline constexpr int referralPercent = 2;
 
 } // namespace economy
 

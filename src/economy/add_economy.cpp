@@ -4,6 +4,7 @@
 #include "economy/referral_program.h"
 #include "economy/rewarded_ads_button.h"
 #include "economy/screens/deposit_withdraw_menu.h"
+#include "economy/screens/stake_menu.h"
 #include "economy/stake.h"
 #include "session/subsystems.h"
 
@@ -14,8 +15,9 @@ void addEconomy(Scene& scene, Layout& layout) {
     scene.add<ReferralProgram>(layout);
 
     scene.add<DepositWithdraw>(layout.MainClasses);
-    scene.add<DepositWithdrawMenu>(layout.MainClasses);
+    scene.add<DepositWithdrawMenu>(layout.menu(MenuId::MENU_DEPOSIT_WITHDRAW));
     scene.add<Stake>(layout.MainClasses);
+    scene.add<StakeMenu>(layout.menu(MenuId::MENU_STAKING));
     scene.add<PremiumFeatures>(layout.MainClasses);
     scene.add<Lottery>(layout.MainClasses);
     scene.add<RewardedAdsButton>(layout.MainClasses);

@@ -14,6 +14,10 @@ int percentOf(std::int64_t amount, int percent) {
 
 } // namespace
 
+float netWithdrawal(float tokens) {
+    return withBonus(tokens, -WithdrawalRules::feePercent);
+}
+
 int stakeLevel(int stakedGold) {
     return saturate(std::ranges::count_if(stakeLevels,
                                           [&](const StakeLevel& level) { return stakedGold >= level.gold; }));
@@ -32,6 +36,15 @@ double earnedGold(const StakeData& stake, Instant at) {
     constexpr double perGoldAndSecond = StakeRules::totalAPY / StakeRules::secondsInYear;
     const double seconds = std::chrono::duration<double>(at - stake.lastUpdated).count();
     return stake.totalGenerated + perGoldAndSecond * (seconds * stake.totalSaved);
+}
+
+bool earningsClaimable(const StakeData& stake, Instant at) {
+    return stake.lastClaimed + StakeRules::claimWait < at;
+}
+
+std::string_view unstakedClaimRefusal(const StakeData& stake, Instant at) {
+    if (!stake.pendingWithdraw) return "Nothing is unstaked";
+    return at < stake.startWithdraw + StakeRules::unstakeWait ? "Not yet due" : "";
 }
 
 int lotteryPot(int totalGold) {

@@ -14,6 +14,11 @@ struct WithdrawalRules {
     static constexpr int maxTokens = 10000;
 };
 
+/// The tokens that reach the wallet once the fee is taken.
+float netWithdrawal(float tokens);
+
+inline constexpr std::string_view dateAndTimePattern = "dd/MM/yyyy HH:mm:ss";
+
 struct StakeRules {
     static constexpr double totalAPY = 0.08;
     static constexpr double secondsInYear = 31536000;
@@ -54,6 +59,11 @@ std::vector<int> stakeBonuses(int level);
 
 /// The gold that the stake has earned by that moment, not rounded.
 double earnedGold(const StakeData& stake, Instant at);
+
+bool earningsClaimable(const StakeData& stake, Instant at);
+
+/// Why the unstaked gold cannot be claimed at that moment; empty when it can.
+std::string_view unstakedClaimRefusal(const StakeData& stake, Instant at);
 
 /// What a premium feature costs, in whole gold.
 inline constexpr int premiumFeatureCost = 700;

@@ -11,6 +11,10 @@ public:
     explicit Stake(Node& parent) : Component(parent, "Stake") {}
 
     Task<> UpdateStakedGold();
+    Task<> AddGoldStake(int quantityGold) { return moveGold("AddGoldStake", quantityGold); }
+    Task<> UnstakeGold(int quantityGold) { return moveGold("UnstakeGold", quantityGold); }
+    Task<> ClaimUnstakedGold() { return claim("ClaimUnstakedGold"); }
+    Task<> ClaimGeneratedGold() { return claim("ClaimGeneratedGold"); }
 
     /// The earnings by now, rounded to hundredths as they are shown; 0 before the first record.
     double shownEarnings() const;
@@ -18,6 +22,8 @@ public:
     std::optional<StakeData> stakeData;
 
 private:
+    Task<> moveGold(std::string endpoint, int quantityGold);
+    Task<> claim(std::string endpoint);
     /// A call that gave no record leaves the previous one in place.
     void keep(std::optional<StakeData> reply);
 };

@@ -44,7 +44,13 @@ int creditDeposit(Call& call, const std::string& transactionId) {
 }
 
 void addDeposits(Rulebook& rulebook) {
+    rulebook.endpoints["VerifyDeposit"] = [](Call& call) {
+        return std::to_string(creditDeposit(call, call.textArgument("transactionId")));
+    };
     rulebook.endpoints["VerifyPendingDeposits"] = verifyPendingDeposits;
+    rulebook.endpoints["GetPlayerBalanceOZMAR"] = [](Call& call) {
+        return toJson(formatTokens(tokenBalance(call, accountOf(call))));
+    };
 }
 
 } // namespace orvanta

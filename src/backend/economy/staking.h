@@ -5,6 +5,9 @@
 
 namespace orvanta {
 
+/// What the ledger calls the gold that is staked.
+inline constexpr std::string_view stakeReason = "stake";
+
 /// Its level and bonuses follow from the stake, so they are filled in by `currentStake` alone.
 struct StakeBook {
     static constexpr std::string_view documentName = "stake";

@@ -1,5 +1,9 @@
 #include "backend/economy/withdrawals.h"
 
+#include "backend/balance.h"
+#include "backend/chain.h"
+#include "economy/rules.h"
+
 namespace orvanta {
 namespace {
 
@@ -9,10 +13,28 @@ std::string checkTimeWithdraw(Call& call) {
     return std::to_string(std::chrono::ceil<std::chrono::seconds>(left).count());
 }
 
+/// Answers with the id of the transaction that pays the wallet.
+std::string withdraw(Call& call) {
+    require(call.rulebook().switches.enableWithdraw, "Withdrawals are disabled.", Refusal::Forbidden);
+    // Nobody can sign for a guest's account, so the tokens would be lost.
+    require(hasWallet(call), "A withdrawal needs a wallet.", Refusal::Forbidden);
+    const int tokens = call.intArgument("tokens", 1, WithdrawalRules::maxTokens);
+
+    Instant& nextAllowed = call.own<WithdrawalBook>().nextAllowed;
+    require(call.now() >= nextAllowed, "The next withdrawal is possible in " +
+                                           convertToHHMMSS(secondsBetween(call.now(), nextAllowed)) + ".");
+    nextAllowed = call.now() + balance::economy::withdrawalCoolDown;
+
+    call.charge(hundredths(tokens), withdrawalReason);
+    const std::int64_t units = tokens * unitsPerToken * (100 - WithdrawalRules::feePercent) / 100;
+    return transferTokens(call, std::string(gameAccount), {accountOf(call), units, "Withdrawal"});
+}
+
 } // namespace
 
 void addWithdrawals(Rulebook& rulebook) {
     rulebook.endpoints["CheckTimeWithdraw"] = checkTimeWithdraw;
+    rulebook.endpoints["VerifyWithdraw"] = withdraw;
 }
 
 } // namespace orvanta

@@ -4,6 +4,9 @@
 
 namespace orvanta {
 
+/// What the ledger calls the gold that leaves for a wallet.
+inline constexpr std::string_view withdrawalReason = "withdrawal";
+
 struct WithdrawalBook {
     static constexpr std::string_view documentName = "withdrawals";
 

@@ -4,7 +4,9 @@
 #include "collection/inventory.h"
 #include "collection/ozmars.h"
 #include "collection/powers.h"
+#include "collection/screens/blend_picker.h"
 #include "collection/screens/inventory_select.h"
+#include "collection/screens/ozmars_menu.h"
 #include "session/subsystems.h"
 
 namespace orvanta {
@@ -17,6 +19,8 @@ void addCollection(Scene& scene, Layout& layout) {
     scene.add<ActiveTokens>(layout.MainClasses);
     scene.add<Blend>(layout.MainClasses);
 
+    scene.add<OzmarsMenu>(layout.menu(MenuId::MENU_OZMARS_SELECT));
+    scene.add<BlendPicker>(layout.gameView);
     scene.add<InventorySelect>(layout.menu(MenuId::MENU_INVENTORY));
 }
 

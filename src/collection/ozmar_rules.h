@@ -19,4 +19,32 @@ int ozmarGoldBonus(int rarity, int level);
 /// Percent that a slotted Ozmar adds to the bonus of its kind.
 int ozmarPassive(int kind, int rarity, int passiveIncreaseBonus);
 
+/// One slot of an `OzmarsSelectedData`; empty by default.
+struct SlottedOzmar {
+    std::string name;
+    std::string id = "0";
+    std::string rarity;
+    std::string level = "0";
+};
+
+SlottedOzmar slotAt(const OzmarsSelectedData& data, int slot);
+void fillSlot(OzmarsSelectedData& data, int slot, const SlottedOzmar& ozmar);
+
+/// What the open slots hold. A closed slot counts as empty.
+struct SlotSummary {
+    using PerSlot = std::array<int, ozmarSlotCount>;
+    static constexpr int vacant = OzmarKind::NONE;
+
+    /// The `OzmarKind` in each slot.
+    PerSlot currentOzmarsSelected{vacant, vacant, vacant, vacant, vacant, vacant};
+    PerSlot currentRarity = currentOzmarsSelected;
+    PerSlot bonusGold{};
+    /// By kind.
+    std::array<int, OzmarKind::COUNT> quantityOzmars{};
+    /// By civilisation code minus 1.
+    std::array<int, civilizationNames.size()> currentCivTotal{};
+};
+
+SlotSummary summarizeSlots(const OzmarsSelectedData& data, int openSlots);
+
 } // namespace orvanta

@@ -1,15 +1,60 @@
 #pragma once
 
 #include "collection/blend_rules.h"
+#include "collection/screens/inventory_card.h"
 #include "engine/component.h"
 
 namespace orvanta {
 
+struct HeroSelection;
+
 /// The one screen for browsing and picking Ozmars and heroes. Whoever opens it sets the mode and the tab
-/// first, and navigation finds the way back by them.
+/// first, and navigation finds the way back by them. A blend opens no menu: see `BlendPicker`.
 class InventorySelect : public Component, public InventoryTab {
 public:
-    explicit InventorySelect(Node& parent) : Component(parent, "InventorySelect") {}
+    /// What an experience item is given to.
+    enum ExperienceTarget : int { OZMAR_TARGET, HERO_TARGET };
+
+    explicit InventorySelect(Node& parent);
+
+    void OzmarsButton() { changeTab(OZMARS); }
+    void HeroesButton() { changeTab(HEROES); }
+    void openRarityDropdown() { rarityDropdown.show(); }
+    void closeRarityDropdown() { rarityDropdown.hide(); }
+    void openTypeDropdown();
+    void closeTypeDropdown();
+    void setRarity(int rarity);
+    void setTypeOzmars(int type) { setType(OZMARS, type); }
+    void setTypeHeroes(int type) { setType(HEROES, type); }
+    /// Prepares the way back; navigation does the closing.
+    void closeButton();
+
+    /// Builds the cards if they are out of date, and counts their locks down.
+    void refreshCards();
+    /// Those of the current tab.
+    List<InventoryCard>& cards();
+
+    // What a tap on a card does. These are in inventory_picks.cpp.
+    Task<> ozmarSelected(std::string nameSelected, std::string IdSelected, std::string raritySelected,
+                         std::string levelSelected);
+    void heroeSelected(const std::string& nameSelected, const std::string& IdSelected,
+                       const std::string& raritySelected, const std::string& levelSelected);
+    void defenseSelected(const std::string& nameSelected, const std::string& IdSelected,
+                         const std::string& raritySelected, const std::string& levelSelected);
+    Task<> expSelected(std::string idNft, int type);
+
+    void showCostOzmarBuilding(const OzmarsInv& OzmarData);
+    void closeCostOzmarBuilding() { showOzmarBuildingCost.hide(); }
+    Task<> ozmarBuilding();
+
+    /// Offers to shorten the lock of `idNFT`.
+    void showReduceTime(const std::string& rarity);
+    Task<> reduceTimeReceived();
+
+    void blendSelect(const std::string& id);
+    void blendDelete(int position);
+    void clearBlendPicks();
+    void closeBlend();
 
     int currentMenuInventory = OZMARS;
     /// The tab that the cards were built for; 0 has them built again.
@@ -35,6 +80,66 @@ public:
     int typeBlendMenu = 0;
     int rarityBlendMenu = 0;
     int costBlend = 0;
+    int countCurrentSelectedBlend = 0;
+
+    // The two offers, as they were last opened.
+    OzmarsInv currentOzmarBuilding;
+    int costOzmarBuilding = 0;
+    std::string idNFT;
+    int costGold = 0;
+
+    Label title{this, "title"};
+    Panel ozmarTab{this, "ozmarTab"};
+    Panel heroTab{this, "heroTab"};
+    Panel ozmarsSeparator{this, "ozmarsSeparator"};
+    Panel heroSeparator{this, "heroSeparator", hidden};
+    Label rarityChoice{this, "rarityChoice"};
+    Label typeChoice{this, "typeChoice"};
+    Panel rarityDropdown{this, "rarityDropdown", hidden};
+    Panel typeDropdownOzmars{this, "typeDropdownOzmars", hidden};
+    Panel typeDropdownHeroes{this, "typeDropdownHeroes", hidden};
+    List<InventoryCard> totalObjectsOzmars{this, "totalObjectsOzmars"};
+    List<InventoryCard> totalObjectsHeroes{this, "totalObjectsHeroes"};
+    /// Says what would fill an empty list.
+    Label emptyNote{this, "emptyNote"};
+
+    Panel showOzmarBuildingCost{this, "showOzmarBuildingCost", hidden};
+    Label textCostOzmarBuilding{this, "textCostOzmarBuilding"};
+    Panel ReduceTimeReceivedPanel{this, "ReduceTimeReceivedPanel", hidden};
+    Label costGoldReduceTime{this, "costGoldReduceTime"};
+    Button reduceTimeButton{this, "reduceTimeButton"};
+
+private:
+    void onShown() override;
+    void update() override;
+
+    void changeTab(int tab);
+    void setType(int tab, int type);
+    void clearFilters() { typeFilter = rarityFilter = 0; }
+    /// Empty when all are let through.
+    std::string_view wantedKind() const;
+    std::string_view wantedRarity() const;
+    bool listed(std::string_view kind, std::string_view rarity, const std::string& id, bool busy) const;
+
+    void discardCards();
+    void drawTabs();
+    void buildOzmarCards();
+    void buildHeroCards();
+    void addLock(InventoryCard& card, Instant end);
+    void setAction(InventoryCard& card, std::function<void()> action, bool busy);
+    std::function<void()> actionFor(const OzmarsInv& ozmar);
+    std::function<void()> actionFor(const Heroes& hero);
+
+    /// Ends a use of the picker, so that nothing of it shows in the next.
+    void leave(int returnTo);
+    void closeAfterPick(int returnTo);
+    /// False, and the player is told, when the hero is away.
+    bool chooseHero(HeroSelection& target, const std::string& heroName, const std::string& id,
+                    const std::string& rarity, const std::string& level);
+    void drawReductionOffer();
+
+    SecondTicker lockTicker_;
+    bool reductionInFlight_ = false;
 };
 
 } // namespace orvanta

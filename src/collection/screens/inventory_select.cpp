@@ -1,0 +1,220 @@
+#include "collection/screens/inventory_select.h"
+
+#include "collection/blend.h"
+#include "collection/inventory.h"
+#include "engine/lookup.h"
+
+namespace orvanta {
+
+InventorySelect::InventorySelect(Node& parent) : Component(parent, "InventorySelect") {
+    expose("OzmarsButton", &InventorySelect::OzmarsButton);
+    expose("HeroesButton", &InventorySelect::HeroesButton);
+    expose("openRarityDropdown", &InventorySelect::openRarityDropdown);
+    expose("closeRarityDropdown", &InventorySelect::closeRarityDropdown);
+    expose("openTypeDropdown", &InventorySelect::openTypeDropdown);
+    expose("closeTypeDropdown", &InventorySelect::closeTypeDropdown);
+    expose("setRarity", &InventorySelect::setRarity);
+    expose("setTypeOzmars", &InventorySelect::setTypeOzmars);
+    expose("setTypeHeroes", &InventorySelect::setTypeHeroes);
+    expose("closeButton", &InventorySelect::closeButton);
+    expose("closeCostOzmarBuilding", &InventorySelect::closeCostOzmarBuilding);
+    expose("ozmarBuilding", &InventorySelect::ozmarBuilding);
+    expose("closeReduceTime", [this] { ReduceTimeReceivedPanel.hide(); });
+    expose("blendDelete", &InventorySelect::blendDelete);
+    expose("closeBlend", &InventorySelect::closeBlend);
+    reduceTimeButton.onClick = [this] { run(reduceTimeReceived()); };
+}
+
+void InventorySelect::onShown() {
+    // The spell book may have left a blend, or just its filters, behind.
+    closeBlend();
+}
+
+void InventorySelect::update() {
+    const bool heroes = currentMenuInventory == HEROES;
+    title.setText(generalMenu ? "My NFTs" : heroes ? "HEROES" : "OZMARS");
+    refreshCards();
+}
+
+void InventorySelect::changeTab(int tab) {
+    if (std::exchange(currentMenuInventory, tab) != tab) clearFilters();
+}
+
+void InventorySelect::openTypeDropdown() {
+    (currentMenuInventory == HEROES ? typeDropdownHeroes : typeDropdownOzmars).show();
+}
+
+void InventorySelect::closeTypeDropdown() {
+    typeDropdownOzmars.hide();
+    typeDropdownHeroes.hide();
+}
+
+void InventorySelect::setRarity(int rarity) {
+    rarityFilter = rarity;
+    lastInventory = currentMenuInventory;
+    discardCards();
+    closeRarityDropdown();
+}
+
+void InventorySelect::setType(int tab, int type) {
+    typeFilter = type;
+    lastInventory = std::exchange(currentMenuInventory, tab);
+    discardCards();
+    closeTypeDropdown();
+}
+
+void InventorySelect::closeButton() {
+    if (expMenu) return leave(EXP_MENU);
+    if (ozmarBuildingMenu) return leave(OZMARS);
+    leave(generalMenu ? 0 : currentMenuInventory);
+}
+
+void InventorySelect::leave(int returnTo) {
+    lastInventory = returnTo;
+    currentMenuInventory = OZMARS;
+    generalMenu = true;
+    expMenu = false;
+    clearFilters();
+    discardCards();
+}
+
+std::string_view InventorySelect::wantedKind() const {
+    const std::int64_t kind = std::int64_t{blendMenu ? typeBlendMenu : typeFilter} - 1;
+    if (currentMenuInventory == HEROES) return valueAt(heroKinds, kind).name;
+    // The kind list has no entry for Hades.
+    return kind == OzmarKind::HADES && !blendMenu ? "" : valueAt(ozmarKinds, kind).name;
+}
+
+std::string_view InventorySelect::wantedRarity() const {
+    return valueAt(rarities, std::int64_t{blendMenu ? rarityBlendMenu : rarityFilter} - 1).name;
+}
+
+bool InventorySelect::listed(std::string_view kind, std::string_view rarity, const std::string& id,
+                             bool busy) const {
+    if (busy && !generalMenu) return false;
+    if (blendMenu && indexOf(get<Blend>().blendIDSelected, id) >= 0) return false;
+    return (wantedKind().empty() || kind == wantedKind()) &&
+           (wantedRarity().empty() || rarity == wantedRarity());
+}
+
+List<InventoryCard>& InventorySelect::cards() {
+    return currentMenuInventory == HEROES ? totalObjectsHeroes : totalObjectsOzmars;
+}
+
+void InventorySelect::discardCards() {
+    totalObjectsOzmars.clear();
+    totalObjectsHeroes.clear();
+    lastMenuInventory = 0;
+}
+
+void InventorySelect::refreshCards() {
+    if (currentMenuInventory != lastMenuInventory) {
+        discardCards();
+        drawTabs();
+        if (currentMenuInventory == OZMARS) buildOzmarCards();
+        if (currentMenuInventory == HEROES) buildHeroCards();
+        lastMenuInventory = currentMenuInventory;
+        lockTicker_.restart(now());
+    }
+    if (lockTicker_.tick(now()) == 0) return;
+    for (InventoryCard& card : cards()) {
+        if (card.blocked.active()) card.showLock(now());
+    }
+}
+
+void InventorySelect::drawTabs() {
+    const bool heroes = currentMenuInventory == HEROES;
+    ozmarTab.setActive(generalMenu || !heroes);
+    heroTab.setActive(generalMenu || heroes);
+    ozmarsSeparator.setActive(!heroes);
+    heroSeparator.setActive(heroes);
+    typeChoice.setText(wantedKind().empty() ? "All kinds" : wantedKind());
+    rarityChoice.setText(wantedRarity().empty() ? "All rarities" : wantedRarity());
+
+    if (!wantedKind().empty() || !wantedRarity().empty()) {
+        emptyNote.setText("You have none of this kind and rarity to choose from.");
+    } else if (heroes) {
+        emptyNote.setText("All your heroes are away. They will be listed here when they are back.");
+    } else {
+        emptyNote.setText(generalMenu
+                              ? "The Ozmars that you win or hold in your wallet will be listed here."
+                              : "Ozmars that are neither in a slot nor on a building will be listed here.");
+    }
+}
+
+void InventorySelect::buildOzmarCards() {
+    const auto& inventory = get<Inventory>();
+    for (const OzmarsInv& ozmar : inventory.totalOzmars) {
+        if (typeFilter != 0) log().info("type Filter: {}", typeFilter);
+        const bool busy = parseInt(ozmar.OzmarsStatus) != OzmarStatus::STATUS_NONE;
+        if (!listed(ozmar.OzmarsInventory, ozmar.OzmarsRarity, ozmar.OzmarsID, busy)) continue;
+        log().info("id: {}", ozmar.OzmarsID);
+        InventoryCard& card = totalObjectsOzmars.add();
+        card.showOzmar(ozmar, inventory.expLevel);
+        addLock(card, receiveLockEnd(ozmar.ReceivedTime, ozmar.ReducedTimeReceived));
+        setAction(card, actionFor(ozmar), busy);
+    }
+}
+
+void InventorySelect::buildHeroCards() {
+    const auto& inventory = get<Inventory>();
+    const FreeHeroe& general = inventory.FreeHeroe;
+    const bool generalBusy = parseInt(general.Status) != MissionStatus::STOPPED;
+    if (!blendMenu && listed(freeHero.name, rarities[AssetRarity::COMMON].name, general.ID, generalBusy)) {
+        InventoryCard& card = totalObjectsHeroes.add();
+        card.showFreeHero(general, inventory.expLevel);
+        const Heroes asCollectible{general.Name, general.Rarity, general.Level, std::string(freeHeroId)};
+        setAction(card, actionFor(asCollectible), generalBusy);
+    }
+    for (const Heroes& hero : inventory.totalHeroes) {
+        const bool busy = parseInt(hero.HeroesStatus) == MissionStatus::RUNNING;
+        if (!listed(hero.HeroesInventory, hero.HeroesRarity, hero.HeroesID, busy)) continue;
+        InventoryCard& card = totalObjectsHeroes.add();
+        card.showHero(hero, inventory.expLevel);
+        addLock(card, receiveLockEnd(hero.ReceivedTime, hero.ReducedTimeReceived));
+        setAction(card, actionFor(hero), busy);
+    }
+}
+
+void InventorySelect::addLock(InventoryCard& card, Instant end) {
+    // A new arrival may be blended at once.
+    if (blendMenu) return;
+    card.lockEnd = end;
+    card.showLock(now());
+    card.blocked.onClick = [this, &card] {
+        idNFT = card.assetId;
+        showReduceTime(card.frame.text());
+    };
+}
+
+void InventorySelect::setAction(InventoryCard& card, std::function<void()> action, bool busy) {
+    card.button.setActive(action != nullptr);
+    card.button.onClick = std::move(action);
+    // The burn would go through, and the blend would not.
+    if (blendMenu && busy) card.button.setRefusal("It is in use");
+}
+
+std::function<void()> InventorySelect::actionFor(const OzmarsInv& ozmar) {
+    if (blendMenu) return [this, id = ozmar.OzmarsID] { blendSelect(id); };
+    if (expMenu) return [this, id = ozmar.OzmarsID] { run(expSelected(id, OZMAR_TARGET)); };
+    if (ozmarBuildingMenu) return [this, ozmar] { showCostOzmarBuilding(ozmar); };
+    if (defenseMenu || generalMenu) return {};
+    return [this, ozmar] {
+        run(ozmarSelected(ozmar.OzmarsInventory, ozmar.OzmarsID, ozmar.OzmarsRarity, ozmar.OzmarsLevel));
+    };
+}
+
+std::function<void()> InventorySelect::actionFor(const Heroes& hero) {
+    if (blendMenu) return [this, id = hero.HeroesID] { blendSelect(id); };
+    if (expMenu) return [this, id = hero.HeroesID] { run(expSelected(id, HERO_TARGET)); };
+    if (ozmarBuildingMenu || (generalMenu && !defenseMenu)) return {};
+    const auto pick = defenseMenu ? &InventorySelect::defenseSelected : &InventorySelect::heroeSelected;
+    return [this, pick, hero] {
+        // The free hero may have gained a level since its card was built.
+        const std::string& level =
+            hero.HeroesID == freeHeroId ? get<Inventory>().FreeHeroe.Level : hero.HeroesLevel;
+        (this->*pick)(hero.HeroesInventory, hero.HeroesID, hero.HeroesRarity, level);
+    };
+}
+
+} // namespace orvanta

@@ -1,5 +1,6 @@
 #include "backend/rulebook.h"
 
+#include "backend/collection/endpoints.h"
 #include "engine/numbers.h"
 
 namespace orvanta {
@@ -43,6 +44,7 @@ Rulebook gameRulebook() {
     addCollectionEndpoints(rulebook);
     addEconomyEndpoints(rulebook);
     addTavernEndpoints(rulebook);
+    addOzmarBonuses(rulebook);
     return rulebook;
 }
 

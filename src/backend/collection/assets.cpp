@@ -4,7 +4,7 @@
 #include "backend/chain.h"
 #include "backend/town.h"
 #include "city/training_rules.h"
-#include "collection/inventory_rules.h"
+#include "collection/ozmar_rules.h"
 #include "engine/lookup.h"
 #include "engine/numbers.h"
 
@@ -138,10 +138,7 @@ void copyLevelToTown(Call& call, const Champion& ozmar) {
 
 void removeFromTown(Call& call, const std::string& id) {
     OzmarsSelectedData& slots = town(call).OzmarsSelected;
-    if (const int slot = indexOf(slots.IDSelected, id); slot >= 0) {
-        slots.IDSelected[slot] = slots.LevelSelected.at(slot) = "0";
-        slots.NameSelected.at(slot) = slots.RaritySelected.at(slot) = "";
-    }
+    if (const int slot = indexOf(slots.IDSelected, id); slot >= 0) fillSlot(slots, slot, {});
     for (BuildingData& building : town(call).Building.Buildings) {
         if (building.OzmarSelectedBuilding.IDSelected == id) building.OzmarSelectedBuilding = {};
     }
@@ -219,6 +216,11 @@ Champion requireIdleHero(Call& call, const std::string& id) {
 
 int armySizeOf(Call& call, const Champion& hero) {
     return armySize(valueAt(rarities, hero.rarity).name, hero.level, bonusOf(call, BonusKind::ArmySizeBonus));
+}
+
+bool shortenLock(Call& call, const std::string& id) {
+    Career* career = careerToChange(call, id);
+    return career && !std::exchange(career->lockReduced, true);
 }
 
 void markHeroBusy(Call& call, const std::string& id, Instant expectedBack) {

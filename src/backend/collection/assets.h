@@ -39,6 +39,8 @@ int armySizeOf(Call& call, const Champion& hero);
 
 // These do nothing for a collectible that the caller no longer owns.
 
+/// Takes a day off the lock on a new arrival. False if that has been done before.
+bool shortenLock(Call& call, const std::string& id);
 /// The hero stays busy until it is released or sent to rest; the moment is only for show.
 void markHeroBusy(Call& call, const std::string& id, Instant expectedBack);
 /// The rest ends by itself. The free hero needs none.

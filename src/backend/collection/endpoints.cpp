@@ -12,6 +12,7 @@ void addCollectionEndpoints(Rulebook& rulebook) {
     }
     rulebook.endpoints["GetDigitalInventory"] = itemsReply;
 
+    addOzmars(rulebook);
     addKeepsakes(rulebook);
     addBoostTokens(rulebook);
     addBlends(rulebook);

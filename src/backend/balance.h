@@ -207,6 +207,23 @@ inline constexpr KeepsakeBonus magicCoinBonus{BonusKind::MissionGoldBonus, 3};
 /// By the rarity that goes in. A blend gives this, and all that the three had earned, as an experience item.
 inline constexpr std::array blendExperience{500, 1500, 4000};
 
+/// What a boost token may raise: the kinds that help every town.
+inline constexpr auto tokenKinds = std::to_array<int>(
+    {BonusKind::FoodGenBonus, BonusKind::IronGenBonus, BonusKind::WoodGenBonus, BonusKind::BuildingCostBonus,
+     BonusKind::BuildingDurationBonus, BonusKind::ResearchCostBonus, BonusKind::ResearchDurationBonus,
+     BonusKind::MissionDurationBonus, BonusKind::MissionChanceBonus, BonusKind::MissionExperienceBonus,
+     BonusKind::ResourceEarningsBonus, BonusKind::MissionHonorBonus, BonusKind::MissionGoldBonus,
+     BonusKind::TrainingTimeBonus, BonusKind::TrainingCostBonus});
+
+/// However the duration bonus shortens it.
+inline constexpr std::chrono::seconds shortestPower = 10min;
+
+// One reward of a chest is from one to three times these, times the chest's scale.
+inline constexpr int chestResources = 200;
+inline constexpr int chestExperience = 150;
+inline constexpr int chestGold = 50;
+inline constexpr int chestMilitia = 3;
+
 } // namespace collection
 
 // ---- Tokens, staking, shops, lottery, referrals and adverts ----

@@ -5,8 +5,12 @@
 #include "collection/ozmars.h"
 #include "collection/powers.h"
 #include "collection/screens/blend_picker.h"
+#include "collection/screens/blend_rewards.h"
+#include "collection/screens/consumibles.h"
 #include "collection/screens/inventory_select.h"
 #include "collection/screens/ozmars_menu.h"
+#include "collection/screens/panel_rewards.h"
+#include "collection/screens/token_rewards.h"
 #include "session/subsystems.h"
 
 namespace orvanta {
@@ -21,6 +25,11 @@ void addCollection(Scene& scene, Layout& layout) {
 
     scene.add<OzmarsMenu>(layout.menu(MenuId::MENU_OZMARS_SELECT));
     scene.add<BlendPicker>(layout.gameView);
+    scene.add<Consumibles>(layout.menu(MenuId::MENU_CONSUMABLE_SELECT));
+    scene.add<PanelRewards>(layout.gameView);
+    scene.add<TokenRewards>(layout.gameView);
+    scene.add<BlendRewards>(layout.gameView);
+
     scene.add<InventorySelect>(layout.menu(MenuId::MENU_INVENTORY));
 }
 

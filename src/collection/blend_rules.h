@@ -25,4 +25,14 @@ inline constexpr int blendSize = 3;
 /// Gold, by the rarity that goes in. Epic collectibles blend no further.
 inline constexpr std::array blendFees{250, 500, 1000};
 
+// Gold, by the `ItemRarity` that goes in.
+inline constexpr std::array tokenBlendFees{10, 30};
+inline constexpr std::array powerBlendFees{25, 50};
+
+constexpr int experienceBlendFee(std::size_t selectedItems) {
+    constexpr int itemsPerStep = 5;
+    constexpr int goldPerStep = 10;
+    return static_cast<int>(selectedItems / itemsPerStep + 1) * goldPerStep;
+}
+
 } // namespace orvanta

@@ -56,6 +56,8 @@ inline constexpr std::string_view experiencePicture = "item/experience";
 inline constexpr Duration tokenDuration = 24h;
 /// Percent that a token adds to each of its kinds of bonus.
 inline constexpr int tokenBonus = 5;
+/// How many kinds of bonus a token raises, by its rarity.
+inline constexpr std::array tokenBonusCount{1, 3, 5};
 
 struct PowerKind {
     enum : int {
@@ -89,5 +91,32 @@ inline constexpr std::array<PowerTraits, PowerKind::TOTAL_POWERS> powerKinds{{
     {"Training Duration", "Training Duration", "Reduce the training duration", BonusKind::TrainingTimeBonus,
      "power/6"},
 }};
+
+struct PowerGrade {
+    int BaseGoldCost;
+    /// In seconds.
+    int baseTime;
+    /// The duration bonus lengthens a Rare power, and shortens the others.
+    int durationSign;
+    /// What the power adds to its kind of bonus.
+    int percent;
+};
+
+/// By `ItemRarity`.
+inline constexpr std::array<PowerGrade, ItemRarity::COUNT> powerGrades{{
+    {200, 43200, 1, 20},
+    {500, 21600, -1, 60},
+    {1000, 10800, -1, 150},
+}};
+
+/// In whole gold.
+int powerPrice(int rarity, const BonusData& bonus);
+/// How long a power runs that is used under these bonuses. A large bonus can make it negative.
+int powerSeconds(int rarity, const BonusData& bonus);
+
+/// Whom an experience item is given to.
+struct ExperienceTarget {
+    enum : int { OZMAR, HERO };
+};
 
 } // namespace orvanta

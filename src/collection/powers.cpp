@@ -1,8 +1,20 @@
 #include "collection/powers.h"
 
+#include "collection/d_inventory.h"
+#include "collection/screens/consumibles.h"
 #include "engine/lookup.h"
+#include "session/cloud_api.h"
 
 namespace orvanta {
+
+Task<> Powers::buyPower(DPowers power) {
+    get<DInventory>().reloadDInventory(
+        co_await get<CloudApi>().CallWithUpdate<DInventoryData>("BuyPowers", "jsonPower", toJson(power)));
+}
+
+void Powers::closeReplace() {
+    get<Consumibles>().closeReplace();
+}
 
 void Powers::startPowerTime() {
     for (int kind = 0; kind < TOTAL_POWERS; ++kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/item_records.h"
 #include "collection/item_rules.h"
 #include "engine/component.h"
 
@@ -9,6 +10,10 @@ namespace orvanta {
 class Powers : public Component, public PowerKind {
 public:
     explicit Powers(Node& parent) : Component(parent, "Powers") {}
+
+    /// Checks nothing: the shop looks at the gold first.
+    Task<> buyPower(DPowers power);
+    void closeReplace();
 
     /// Counts the running powers down. One that has run out stops here without a call; the next snapshot
     /// agrees.

@@ -58,7 +58,7 @@ TEST_F(ItemsTest, TheTokenIsReadAndAFailureLowersTheOverlay) {
         R"({"TokenResearchNumber":[99,99,99,99,99],"TokenTimeStarted":"1970-01-01T00:00:00Z","Status":false})");
 
     auto& tokens = game.get<ActiveTokens>();
-    game.network.reply("GetToken", R"({"TokenResearchNumber":[3,99,99,99,99],"Status":true})");
+    game.network.reply("GetToken", toJson(TokensData{.TokenTimeStarted = game.clock.now(), .Status = true}));
     game.await(tokens.GetToken());
     game.network.refuse("GetToken", 500);
     EXPECT_THROW(game.await(tokens.GetToken()), FunctionError);

@@ -106,6 +106,7 @@ std::string verifyPendingBlend(Call& call) {
 
 void addBlends(Rulebook& rulebook) {
     rulebook.endpoints["VerifyBlendTransfer"] = verifyBlendTransfer;
+    rulebook.endpoints["VerifyBlend"] = verifyBlendTransfer;
     rulebook.endpoints["VerifyPendingBlend"] = verifyPendingBlend;
 }
 

@@ -1,5 +1,10 @@
+#include "backend/balance.h"
 #include "backend/collection/endpoints.h"
-#include "collection/item_records.h"
+#include "backend/collection/items.h"
+#include "backend/town.h"
+#include "collection/item_rules.h"
+
+#include <fmt/core.h>
 
 namespace orvanta {
 namespace {
@@ -10,10 +15,48 @@ struct BoostTokenBook {
 };
 ORVANTA_RECORD(BoostTokenBook, inUse)
 
+TokensData& tokenInUse(Call& call) {
+    return call.own<BoostTokenBook>().inUse;
+}
+
+bool tokenRuns(Call& call) {
+    const TokensData& token = tokenInUse(call);
+    return token.Status && call.now() < token.TokenTimeStarted + tokenDuration;
+}
+
+std::string useToken(Call& call) {
+    require(!tokenRuns(call), "A token is already active.");
+    const DTokens used = takeItem(itemsOf(call).TotalDTokens, call.textArgument("idNft"));
+    TokensData& token = tokenInUse(call) = {.TokenTimeStarted = call.now(), .Status = true};
+    auto kinds = balance::collection::tokenKinds;
+    for (int slot = 0; slot < tokenBonusCount.at(used.tokenRarity); ++slot) {
+        std::swap(kinds[slot], kinds[call.random().between(slot, kinds.size() - 1)]);
+        token.TokenResearchNumber[slot] = kinds[slot];
+    }
+    return fmt::format("{};{};{}", snapshotReply(call), toJson(token), itemsReply(call));
+}
+
+std::string calculateTimeToken(Call& call) {
+    if (!tokenRuns(call)) tokenInUse(call) = {};
+    return fmt::format("{};{}", snapshotReply(call), toJson(tokenInUse(call)));
+}
+
+void addTokenBonuses(Call& call, BonusSheet& sheet) {
+    const TokensData& token = tokenInUse(call);
+    if (!token.Status || !sheet.running(token.TokenTimeStarted, token.TokenTimeStarted + tokenDuration))
+        return;
+    for (const int kind : token.TokenResearchNumber) {
+        if (kind != TokensData::emptySlot) sheet.add(kind, tokenBonus);
+    }
+}
+
 } // namespace
 
 void addBoostTokens(Rulebook& rulebook) {
-    rulebook.endpoints["GetToken"] = [](Call& call) { return toJson(call.own<BoostTokenBook>().inUse); };
+    rulebook.endpoints["GetToken"] = [](Call& call) { return toJson(tokenInUse(call)); };
+    rulebook.endpoints["UseToken"] = useToken;
+    rulebook.endpoints["CalculateTimeToken"] = calculateTimeToken;
+    rulebook.bonusSources.emplace_back(addTokenBonuses);
 }
 
 } // namespace orvanta

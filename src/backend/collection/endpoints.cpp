@@ -15,7 +15,11 @@ void addCollectionEndpoints(Rulebook& rulebook) {
     addOzmars(rulebook);
     addKeepsakes(rulebook);
     addBoostTokens(rulebook);
+    addPowers(rulebook);
+    addChests(rulebook);
+    addSupplies(rulebook);
     addBlends(rulebook);
+    addItemBlends(rulebook);
 }
 
 } // namespace orvanta

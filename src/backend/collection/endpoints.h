@@ -9,6 +9,10 @@ void addOzmars(Rulebook& rulebook);
 void addOzmarBonuses(Rulebook& rulebook);
 void addKeepsakes(Rulebook& rulebook);
 void addBoostTokens(Rulebook& rulebook);
+void addPowers(Rulebook& rulebook);
+void addChests(Rulebook& rulebook);
+void addSupplies(Rulebook& rulebook);
 void addBlends(Rulebook& rulebook);
+void addItemBlends(Rulebook& rulebook);
 
 } // namespace orvanta

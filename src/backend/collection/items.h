@@ -2,12 +2,24 @@
 
 #include "backend/call.h"
 #include "collection/item_records.h"
+#include "engine/numbers.h"
 
 namespace orvanta {
 
 /// The caller's off-chain items, oldest first.
 DInventoryData& itemsOf(Call& call);
 std::string itemsReply(Call& call);
+
+/// Removes the item at a position that a request gave as text, and returns it. Any other text refuses the
+/// call.
+template <class Item>
+Item takeItem(std::vector<Item>& items, std::string_view position) {
+    const int index = parseInt(position).value_or(-1);
+    require(index >= 0 && index < std::ssize(items), "You do not have that item.", Refusal::NotFound);
+    Item item = std::move(items[index]);
+    items.erase(items.begin() + index);
+    return item;
+}
 
 // Each adds one item and returns it. The numbers are those of collection/item_rules.h; any other
 // refuses the call.

@@ -5,6 +5,7 @@
 #include "collection/blend.h"
 #include "collection/inventory.h"
 #include "collection/ozmars.h"
+#include "collection/screens/consumibles.h"
 #include "collection/screens/inventory_select.h"
 #include "collection/screens/ozmars_menu.h"
 #include "engine/lookup.h"
@@ -116,9 +117,9 @@ void InventorySelect::defenseSelected(const std::string& nameSelected, const std
     chooseHero(get<Defense>(), nameSelected, IdSelected, raritySelected, levelSelected);
 }
 
-Task<> InventorySelect::expSelected([[maybe_unused]] std::string idNft, [[maybe_unused]] int type) {
+Task<> InventorySelect::expSelected(std::string idNft, int type) {
     closeAfterPick(EXP_MENU);
-    co_return;
+    co_await get<Consumibles>().useExp(std::to_string(indexObj), idNft, type);
 }
 
 void InventorySelect::showReduceTime(const std::string& rarity) {

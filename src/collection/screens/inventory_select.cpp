@@ -2,6 +2,7 @@
 
 #include "collection/blend.h"
 #include "collection/inventory.h"
+#include "collection/item_rules.h"
 #include "engine/lookup.h"
 
 namespace orvanta {
@@ -196,7 +197,7 @@ void InventorySelect::setAction(InventoryCard& card, std::function<void()> actio
 
 std::function<void()> InventorySelect::actionFor(const OzmarsInv& ozmar) {
     if (blendMenu) return [this, id = ozmar.OzmarsID] { blendSelect(id); };
-    if (expMenu) return [this, id = ozmar.OzmarsID] { run(expSelected(id, OZMAR_TARGET)); };
+    if (expMenu) return [this, id = ozmar.OzmarsID] { run(expSelected(id, ExperienceTarget::OZMAR)); };
     if (ozmarBuildingMenu) return [this, ozmar] { showCostOzmarBuilding(ozmar); };
     if (defenseMenu || generalMenu) return {};
     return [this, ozmar] {
@@ -206,7 +207,7 @@ std::function<void()> InventorySelect::actionFor(const OzmarsInv& ozmar) {
 
 std::function<void()> InventorySelect::actionFor(const Heroes& hero) {
     if (blendMenu) return [this, id = hero.HeroesID] { blendSelect(id); };
-    if (expMenu) return [this, id = hero.HeroesID] { run(expSelected(id, HERO_TARGET)); };
+    if (expMenu) return [this, id = hero.HeroesID] { run(expSelected(id, ExperienceTarget::HERO)); };
     if (ozmarBuildingMenu || (generalMenu && !defenseMenu)) return {};
     const auto pick = defenseMenu ? &InventorySelect::defenseSelected : &InventorySelect::heroeSelected;
     return [this, pick, hero] {

@@ -12,9 +12,6 @@ struct HeroSelection;
 /// first, and navigation finds the way back by them. A blend opens no menu: see `BlendPicker`.
 class InventorySelect : public Component, public InventoryTab {
 public:
-    /// What an experience item is given to.
-    enum ExperienceTarget : int { OZMAR_TARGET, HERO_TARGET };
-
     explicit InventorySelect(Node& parent);
 
     void OzmarsButton() { changeTab(OZMARS); }

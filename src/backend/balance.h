@@ -241,6 +241,23 @@ inline constexpr int referralPercent = 2;
 } // namespace economy
 
 // ---- Tavern games, daily rewards and rankings ----
-namespace tavern {} // namespace tavern
+namespace tavern {
+
+/// How likely each square is, on every wheel. A stake wheel pays 65% of its takings back as gold.
+inline constexpr std::array squareWeights{22, 18, 12, 14, 8, 10, 13, 3};
+/// A spin takes about five seconds.
+inline constexpr int wheelTurns = 3;
+inline constexpr int wheelDeceleration = 90;
+
+/// The OZMAR set aside for a ranking grows with the points on its board.
+struct Pool {
+    int base;
+    int hundredthsPerPoint;
+};
+
+inline constexpr Pool seasonPool{10'000, 10};
+inline constexpr Pool tavernPool{1000, 5};
+
+} // namespace tavern
 
 } // namespace orvanta::balance

@@ -5,16 +5,30 @@
 
 namespace orvanta {
 
-/// The seven-day login reward.
+/// The seven-day login reward: its state, its calls and the countdown to the next day.
 class DailyRewards : public Component {
 public:
     explicit DailyRewards(Node& parent) : Component(parent, "DailyRewards") {}
 
     Task<> CheckDailyRewards();
+    /// False if the back end gave no reward.
+    Task<bool> ClaimDailyRewards();
 
     std::optional<DailyRewardData> dailyRewardsData;
+    /// The day of the streak, from 0.
+    int daysDifference = 1;
+    /// Until the next UTC midnight.
+    int secondsDiference = 0;
+    /// The midnight refresh runs once in a run of the game.
+    bool alreadyReset = false;
     /// A day's free spin is running or due.
     bool isRoulette = false;
+
+    Label mainPanelTime{this, "mainPanelTime"};
+
+private:
+    void update() override;
+    Task<> refreshAt(Instant midnight);
 };
 
 } // namespace orvanta

@@ -1,32 +1,24 @@
 #include "tavern/leader_board.h"
 
 #include "services/leaderboards.h"
-#include "session/player.h"
-#include "session/resources.h"
+#include "tavern/screens/cf_leaderboard.h"
+#include "tavern/screens/prizes.h"
 
 namespace orvanta {
 
+LeaderBoard::LeaderBoard(Node& parent)
+    : PoolRanking(parent, "LeaderBoard", {},
+                  {.prizes = Prizes::SEASON_REWARDS, .poolEndpoint = "GetPool", .level = countedLevel}) {
+    expose("openEventLeaderboard", &LeaderBoard::openEventLeaderboard);
+}
+
 void LeaderBoard::AddScore(int scorePoints) {
-    run(get<Leaderboards>().addPlayerScore(std::string(leaderboardId), scorePoints));
+    run(get<Leaderboards>().addPlayerScore(std::string(seasonBoardId), scorePoints));
 }
 
-void LeaderBoard::GetPlayerScore() {
-    run(readOwnEntry());
-}
-
-Task<> LeaderBoard::readOwnEntry() {
-    const std::string reply = co_await get<Leaderboards>().getPlayerScore(std::string(leaderboardId));
-    log().debug("CURRENT PLAYER: {}", reply);
-    currentScoreData = fromJson<CurrentPlayer>(reply);
-    const int honor = saturate(currentScoreData->score);
-    get<Player>().GamePlayerData.TotalHonor = honor;
-    // The rankings leave out a score of 0.
-    if (honor == 0) AddScore(1);
-}
-
-Task<> LeaderBoard::getTotalHonor() {
-    const RaisedFlag overlay{get<Resources>().loadingFlag};
-    totalHonor = required(parseInt64(co_await get<Functions>().call("GetTotalHonor")), "a number");
+void LeaderBoard::openEventLeaderboard() {
+    get<CF_Leaderboard>().show();
+    hide();
 }
 
 } // namespace orvanta

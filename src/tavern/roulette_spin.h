@@ -6,8 +6,6 @@ namespace orvanta {
 
 /// The one spin that all the prize wheels share. Angles are in degrees, and speeds in degrees a second.
 struct RouletteSpin {
-    static constexpr int numberOfSquares = 8;
-
     /// Sets the wheel going. The back end has credited the prize already; the spin only leads up to it.
     void start(const RouletteData& spin, std::optional<RewardsRoulette> prize) {
         initialSpeed = currentSpeed = static_cast<float>(spin.initialSpeed);
@@ -21,6 +19,8 @@ struct RouletteSpin {
     float deceleration = 50;
     float currentSpeed = 0;
     bool isSpinning = false;
+    /// A press is being answered: its session check or its roll is under way.
+    bool isRolling = false;
     /// Where the back end wants the wheel to stop.
     float finalAngleCloud = 0;
     /// Where the wheel stands while it is idle.

@@ -1,8 +1,28 @@
 #include "backend/tavern/daily_rewards.h"
 
+#include "backend/tavern/rewards.h"
+#include "backend/tavern/wheels.h"
+#include "tavern/reward_rules.h"
 #include "tavern/rules.h"
 
 namespace orvanta {
+namespace {
+
+DailyRewardResult claimDailyReward(Call& call) {
+    const DailyRewardData streak = todaysStreak(call);
+    require(!streak.claimed, "Today's reward has been claimed.");
+    call.own<StreakBook>() = {streak.startDate, streak.nextDate};
+
+    const RewardsRoulette& reward = streakRewards.at(streakDay(streak));
+    if (reward.typeReward == RewardKind::NOTHING) {
+        const FreeSpin spin = grantFreeSpin(call);
+        return {.rouletteData = spin.rouletteData, .rouletteReward = spin.rouletteReward};
+    }
+    grantReward(call, reward, "daily reward");
+    return {.typeOfReward = reward.typeReward, .typeOfTroopRes = reward.resPowerType, .quantity = reward.quantity};
+}
+
+} // namespace
 
 DailyRewardData todaysStreak(Call& call) {
     const auto& book = call.own<StreakBook>();
@@ -18,6 +38,7 @@ DailyRewardData todaysStreak(Call& call) {
 
 void addDailyRewards(Rulebook& rulebook) {
     rulebook.endpoints["GetDailyReward"] = [](Call& call) { return toJson(todaysStreak(call)); };
+    rulebook.endpoints["ClaimDailyReward"] = [](Call& call) { return toJson(claimDailyReward(call)); };
 }
 
 } // namespace orvanta

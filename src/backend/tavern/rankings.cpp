@@ -1,12 +1,32 @@
 #include "backend/tavern/rankings.h"
 
+#include "backend/balance.h"
 #include "tavern/rules.h"
 
+#include <fmt/format.h>
+
 namespace orvanta {
+namespace {
+
+std::string poolReply(Call& call, std::string_view board, balance::tavern::Pool pool) {
+    constexpr int statusOk = 200;
+    const std::int64_t amount = hundredths(pool.base) + call.totalScore(board) * pool.hundredthsPerPoint;
+    return toJson(WWW_Response{statusOk, fmt::format(R"("{}.{:02}")", amount / 100, amount % 100)});
+}
+
+} // namespace
+
+void takeStake(Call& call, int gold, std::string_view reason) {
+    call.charge(hundredths(gold), reason);
+    call.addScore(tavernBoardId, std::int64_t{gold} * tavernPointsPerGold);
+}
 
 void addRankings(Rulebook& rulebook) {
-    rulebook.endpoints["GetTotalHonor"] = [](Call& call) {
-        return std::to_string(call.totalScore(seasonBoardId));
+    auto& endpoints = rulebook.endpoints;
+    endpoints["GetTotalHonor"] = [](Call& call) { return std::to_string(call.totalScore(seasonBoardId)); };
+    endpoints["GetPool"] = [](Call& call) { return poolReply(call, seasonBoardId, balance::tavern::seasonPool); };
+    endpoints["GetPoolTavern"] = [](Call& call) {
+        return poolReply(call, tavernBoardId, balance::tavern::tavernPool);
     };
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tavern/screens/ranking.h"
+
+namespace orvanta {
+
+/// The team event's ranking. Its places come from the event's team list; the season's board lends the names.
+class CF_Leaderboard : public Ranking {
+public:
+    explicit CF_Leaderboard(Node& parent);
+
+    void closeButton() override;
+    void openSeasonLeaderboard();
+    void SetScores(int teamA, int teamB);
+    void ApplyFraction(float fraction) { targetFraction.setValue(fraction); }
+
+    /// Empty for a player who is not on the page.
+    static std::string getPlayerName(const RootScore& leaderboard, std::string_view playerID);
+
+    Label EventFinish{this, "EventFinish"};
+    Label pointsTeamA{this, "pointsTeamA"};
+    Label pointsTeamB{this, "pointsTeamB"};
+    /// Team A's share of the bar, from the left.
+    Slider targetFraction{this, "targetFraction"};
+
+private:
+    void update() override;
+    Task<> loadConfig() override;
+    Place ownPlace(const CurrentPlayer& entry) const override { return placeOf(entry.playerId); }
+    Place placeOf(std::string_view playerId) const;
+};
+
+} // namespace orvanta

@@ -37,10 +37,8 @@ RewardLook rewardLook(const RewardsRoulette& reward) {
         return lookOf(valueAt(powerKinds, type).picture, rarity, valueAt(powerKinds, type).name);
     case RewardKind::TOKEN:
         return lookOf(valueAt(tokenPictures, reward.rarityType), rarity, "Boost token");
-    case RewardKind::TROOPS: {
-        const std::string_view name = valueAt(troopNames, type);
-        return lookOf(name.empty() ? "" : "troop/" + std::to_string(type + 1), quantity, name);
-    }
+    case RewardKind::TROOPS:
+        return lookOf(troopPicture(type), quantity, valueAt(troopNames, type));
     default:
         return {};
     }

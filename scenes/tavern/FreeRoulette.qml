@@ -1,0 +1,5 @@
+RouletteSheet {
+    title: "Free spin"
+    note: "This one is on the house!"
+    closable: false
+}

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+import "../kit"
+
+// A prize wheel under its pointer. The squares run anticlockwise, so that turning brings up the next.
+Item {
+    id: wheel
+
+    required property SceneNode view
+    readonly property SceneNode squares: view.node("squares")
+
+    Picture {
+        anchors.fill: parent
+        name: "tavern/wheel"
+        rotation: wheel.view.node("wheel").rotation
+
+        Repeater {
+            model: wheel.squares.rows
+
+            Item {
+                id: square
+
+                required property SceneNode row
+                required property int index
+
+                anchors.fill: parent
+                rotation: -index * 360 / wheel.squares.count
+
+                Picture {
+                    objectName: "square"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: wheel.height * 0.095
+                    size: wheel.height * 0.135
+                    node: square.row.node("picture")
+                }
+                GameLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: wheel.height * 0.24
+                    node: square.row.node("amount")
+                    size: text.length > 5 ? Theme.smallSize : Theme.largeSize
+                    font.bold: true
+                }
+            }
+        }
+    }
+
+    Picture {
+        objectName: "pointer"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -14
+        name: "tavern/pointer"
+        size: 58
+    }
+}

@@ -60,7 +60,8 @@ inline constexpr std::array<Wheel, 3> stakeWheels{{
       typedReward(RewardKind::TROOPS, 4, 25), plainReward(RewardKind::GOLD, 5000)}},
     {1000,
      {plainReward(RewardKind::GOLD, 500), typedReward(RewardKind::RESOURCE, PackKind::FOOD, 4500),
-      plainReward(RewardKind::GOLD, 2000), itemReward(RewardKind::POWER, ItemRarity::LEGEND, PowerKind::HONOR),
+      plainReward(RewardKind::GOLD, 2000),
+      itemReward(RewardKind::POWER, ItemRarity::LEGEND, PowerKind::HONOR),
       itemReward(RewardKind::CHEST, ChestRarity::GOLD), itemReward(RewardKind::TOKEN, ItemRarity::LEGEND),
       plainReward(RewardKind::HONOR, 300), plainReward(RewardKind::GOLD, 10000)}},
 }};
@@ -70,8 +71,8 @@ inline constexpr Wheel freeWheel{
     {plainReward(RewardKind::GOLD, 20), typedReward(RewardKind::RESOURCE, PackKind::IRON, 300),
      plainReward(RewardKind::HONOR, 20), plainReward(RewardKind::EXPERIENCE, 200),
      itemReward(RewardKind::CHEST, ChestRarity::BRONZE),
-     itemReward(RewardKind::POWER, ItemRarity::RARE, PowerKind::WOOD_GEN), typedReward(RewardKind::TROOPS, 0, 5),
-     plainReward(RewardKind::GOLD, 250)}};
+     itemReward(RewardKind::POWER, ItemRarity::RARE, PowerKind::WOOD_GEN),
+     typedReward(RewardKind::TROOPS, 0, 5), plainReward(RewardKind::GOLD, 250)}};
 
 /// The angle of the square's centre that is nearest. Of two that are equally near, the lower wins.
 float nearestSquareCentre(float angle);

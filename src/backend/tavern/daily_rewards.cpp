@@ -19,7 +19,9 @@ DailyRewardResult claimDailyReward(Call& call) {
         return {.rouletteData = spin.rouletteData, .rouletteReward = spin.rouletteReward};
     }
     grantReward(call, reward, "daily reward");
-    return {.typeOfReward = reward.typeReward, .typeOfTroopRes = reward.resPowerType, .quantity = reward.quantity};
+    return {.typeOfReward = reward.typeReward,
+            .typeOfTroopRes = reward.resPowerType,
+            .quantity = reward.quantity};
 }
 
 } // namespace

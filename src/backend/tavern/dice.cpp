@@ -14,8 +14,9 @@ DiceBet readBet(Call& call, int game) {
     require(pieces.size() == 2, "A bet is a choice and a stake.", Refusal::BadRequest);
     const DiceBet bet{game, parseInt(pieces[0]).value_or(-1), parseInt(pieces[1]).value_or(0)};
 
-    const bool canWin = game == DiceRules::ODD_EVEN ? bet.choice == DiceRules::ODD || bet.choice == DiceRules::EVEN
-                                                    : bet.choice >= 0 && bet.choice <= DiceRules::highestFace;
+    const bool canWin = game == DiceRules::ODD_EVEN
+                            ? bet.choice == DiceRules::ODD || bet.choice == DiceRules::EVEN
+                            : bet.choice >= 0 && bet.choice <= DiceRules::highestFace;
     require(canWin, "The die cannot show that.", Refusal::BadRequest);
     require(bet.stake > 0, "A stake is at least one gold.", Refusal::BadRequest);
     return bet;
@@ -33,7 +34,9 @@ std::string rollDice(Call& call, int game) {
 
 void addDice(Rulebook& rulebook) {
     rulebook.endpoints["RollDice_OddEven"] = [](Call& call) { return rollDice(call, DiceRules::ODD_EVEN); };
-    rulebook.endpoints["RollDice_ExactNumber"] = [](Call& call) { return rollDice(call, DiceRules::EXACT_NUMBER); };
+    rulebook.endpoints["RollDice_ExactNumber"] = [](Call& call) {
+        return rollDice(call, DiceRules::EXACT_NUMBER);
+    };
 }
 
 } // namespace orvanta

@@ -24,7 +24,9 @@ void takeStake(Call& call, int gold, std::string_view reason) {
 void addRankings(Rulebook& rulebook) {
     auto& endpoints = rulebook.endpoints;
     endpoints["GetTotalHonor"] = [](Call& call) { return std::to_string(call.totalScore(seasonBoardId)); };
-    endpoints["GetPool"] = [](Call& call) { return poolReply(call, seasonBoardId, balance::tavern::seasonPool); };
+    endpoints["GetPool"] = [](Call& call) {
+        return poolReply(call, seasonBoardId, balance::tavern::seasonPool);
+    };
     endpoints["GetPoolTavern"] = [](Call& call) {
         return poolReply(call, tavernBoardId, balance::tavern::tavernPool);
     };

@@ -8,8 +8,9 @@
 #include "engine/numbers.h"
 #include "tavern/reward_rules.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace orvanta {
 namespace {
@@ -35,15 +36,16 @@ std::string rollRoulette(Call& call, const Wheel& wheel) {
     require(initialAngle.has_value(), "The wheel's angle is not a number.", Refusal::BadRequest);
     takeStake(call, wheel.stake, "wheel stake");
     const RouletteDataCloud roll = spin(call, wheel, *initialAngle);
-    return fmt::format("{};{};{};{}", toJson(roll), toJson(wheel.prizes.at(roll.winningSquare)), itemsReply(call),
-                       snapshotReply(call));
+    return fmt::format("{};{};{};{}", toJson(roll), toJson(wheel.prizes.at(roll.winningSquare)),
+                       itemsReply(call), snapshotReply(call));
 }
 
 } // namespace
 
 FreeSpin grantFreeSpin(Call& call) {
     const RouletteDataCloud roll = spin(call, freeWheel, 0);
-    return {{roll.deceleration, roll.initialSpeed, roll.angleToFinish}, freeWheel.prizes.at(roll.winningSquare)};
+    return {{roll.deceleration, roll.initialSpeed, roll.angleToFinish},
+            freeWheel.prizes.at(roll.winningSquare)};
 }
 
 void addWheels(Rulebook& rulebook) {

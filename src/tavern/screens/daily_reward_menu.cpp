@@ -37,7 +37,8 @@ Task<> DailyReward_Menu::claimCurrentDay() {
     if (!holdsSession) co_return;
     const bool claimed = co_await get<DailyRewards>().ClaimDailyRewards();
     // The last day's reward is a spin, whose prize has a popup of its own.
-    if (claimed && get<DailyRewards>().daysDifference != streakLength - 1) get<DailyRewards_Result>().showOnTop();
+    if (claimed && get<DailyRewards>().daysDifference != streakLength - 1)
+        get<DailyRewards_Result>().showOnTop();
 }
 
 } // namespace orvanta

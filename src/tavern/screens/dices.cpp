@@ -82,7 +82,8 @@ void Dices::drawTable() {
     prizeText.setNumber(currentBet().prize());
     goldText.setText(formatNumber(static_cast<float>(get<Resources>().currentPlayerBalance.Balance) / 100));
 
-    const bool possible = numberSelected == NO_NUMBER || (numberSelected >= 0 && numberSelected <= highestFace);
+    const bool possible =
+        numberSelected == NO_NUMBER || (numberSelected >= 0 && numberSelected <= highestFace);
     rollButton.setRefusal(possible ? "" : "The die shows 0 to 6");
 }
 
@@ -111,8 +112,8 @@ Task<> Dices::RollDice(DiceBet bet) {
     const RaisedFlag overlay{resources.loadingFlag};
 
     const auto [endpoint, logLabel] = rollCalls.at(bet.game);
-    const std::string reply =
-        co_await get<Functions>().call(endpoint, "inputRollDice", fmt::format("{};{}", bet.choice, bet.stake));
+    const std::string reply = co_await get<Functions>().call(endpoint, "inputRollDice",
+                                                             fmt::format("{};{}", bet.choice, bet.stake));
     log().debug("{}{}", logLabel, reply);
     finalNumber = required(parseInt(reply), "a number");
     sentBet_ = bet;

@@ -52,7 +52,8 @@ Ranking::Place PoolRanking::ownPlace(const CurrentPlayer& entry) const {
 
 Ranking::Place PoolRanking::placeOf(const Result& entry, Reach reach) const {
     const int level = terms_.level(entry.score, get<Player>().TotalHonorAllLevels, reach);
-    return {entry.rank, fmt::format("Lvl {}: {}", level, colored(scoreColor, ' ' + formatNumber(entry.score)))};
+    return {entry.rank,
+            fmt::format("Lvl {}: {}", level, colored(scoreColor, ' ' + formatNumber(entry.score)))};
 }
 
 } // namespace orvanta

@@ -38,7 +38,8 @@ void Prizes::update() {
 void Prizes::draw(std::string_view collectible, std::string_view picture) {
     imagePrizes.setPicture(picture);
     for (int line = 0; line < textPrizes.size(); ++line) {
-        textPrizes[line].setText(fmt::format("{} {}", colored(lines[line].color, lines[line].rarity), collectible));
+        textPrizes[line].setText(
+            fmt::format("{} {}", colored(lines[line].color, lines[line].rarity), collectible));
     }
 }
 

@@ -11,9 +11,10 @@ struct RewardCell : Panel {
 
     /// `RewardKind::NOTHING` stands for a free spin.
     void draw(const RewardsRoulette& reward) {
-        const RewardLook look = reward.typeReward == RewardKind::NOTHING
-                                    ? RewardLook{"menu/roulette", std::to_string(reward.quantity), "Free spin"}
-                                    : rewardLook(reward);
+        const RewardLook look =
+            reward.typeReward == RewardKind::NOTHING
+                ? RewardLook{"menu/roulette", std::to_string(reward.quantity), "Free spin"}
+                : rewardLook(reward);
         picture.setPicture(look.picture);
         amount.setText(look.amount);
         title.setText(look.name);

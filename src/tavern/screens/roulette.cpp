@@ -56,8 +56,8 @@ Task<> Roulette::getRouletteData() {
 
     const std::string sentAngle = formatNumber(spin.initialAngle);
     if (typeRoulette != STAKE_100) log().info("initial angle: {}", sentAngle);
-    const std::string reply =
-        co_await get<Functions>().call(fmt::format("RollRoulette_{}", rules_.stake), "initialAngle", sentAngle);
+    const std::string reply = co_await get<Functions>().call(fmt::format("RollRoulette_{}", rules_.stake),
+                                                             "initialAngle", sentAngle);
     log().debug("Roulette Data {}: {}", rules_.stake, reply);
     const auto parts = splitReply(reply, 4);
     log().debug("Roulette Data Roullete: {}", parts[0]);

@@ -5,7 +5,8 @@
 
 namespace orvanta {
 
-/// A prize wheel. The back end picks and credits the prize; the wheel plays the `RouletteSpin` that leads to it.
+/// A prize wheel. The back end picks and credits the prize; the wheel plays the `RouletteSpin` that leads to
+/// it.
 class Roulette : public Component {
 public:
     enum Type : int { STAKE_100, STAKE_500, STAKE_1000, FREE = 4 };

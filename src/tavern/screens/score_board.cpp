@@ -22,8 +22,8 @@ void ScoreBoard::update() {
 
 Task<> ScoreBoard::GetPaginatedScores() {
     const std::string board{source_.leaderboardId};
-    scoreData =
-        fromJson<RootScore>(co_await get<Leaderboards>().getScores(board, source_.startPage, source_.totalPage));
+    scoreData = fromJson<RootScore>(
+        co_await get<Leaderboards>().getScores(board, source_.startPage, source_.totalPage));
     reloaded = true;
 }
 

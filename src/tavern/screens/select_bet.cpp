@@ -11,7 +11,8 @@ SelectBet::SelectBet(Node& parent) : Component(parent, "SelectBet", hidden) {
 }
 
 void SelectBet::selectRoulette(const Roulette& chosen) {
-    for (Roulette* roulette : {&roulette100, &roulette500, &roulette1000}) roulette->setActive(roulette == &chosen);
+    for (Roulette* roulette : {&roulette100, &roulette500, &roulette1000})
+        roulette->setActive(roulette == &chosen);
 }
 
 } // namespace orvanta

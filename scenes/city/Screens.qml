@@ -3,4 +3,5 @@ import "../kit"
 ScreenGroup {
     LazyScreen { name: "BuildingUpgrade"; source: "BuildingUpgrade.qml" }
     LazyScreen { name: "BuildingInfo"; source: "BuildingInfo.qml" }
+    LazyScreen { name: "BuildingTraining"; source: "BuildingTraining.qml" }
 }

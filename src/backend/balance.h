@@ -71,6 +71,21 @@ inline constexpr int upgradeCostPerLevel = 95;
 inline constexpr float firstUpgradeSeconds = 30;
 inline constexpr float upgradeTimeExponent = 2.1F;
 
+/// Before bonuses. A newcomer has ten militia within two minutes, and enough left over for an upgrade.
+inline constexpr int troopFoodCost = 12;
+inline constexpr int troopSeconds = 10;
+
+// A research level goes by its effort: the tier times the level that it leads to.
+inline constexpr int researchBaseWood = 40;
+inline constexpr int researchWoodPerEffort = 40;
+inline constexpr int researchGoldPerEffort = 10;
+inline constexpr float firstResearchSeconds = 45;
+inline constexpr float researchTimeExponent = 1.6F;
+
+/// The weekly militia offer, in percent of the population; its price is in whole gold.
+inline constexpr int militiaOfferShare = 40;
+inline constexpr int goldPerMilitia = 5;
+
 /// A bonus card is due at every so many player levels.
 inline constexpr int levelsPerCard = 5;
 

@@ -1,6 +1,7 @@
 #include "backend/town.h"
 
 #include "backend/balance.h"
+#include "backend/city/training.h"
 #include "backend/rulebook.h"
 #include "backend/transaction.h"
 #include "city/building_rules.h"
@@ -72,17 +73,29 @@ Instant applyBonuses(Call& call, Instant at) {
                                              bonusOf(call, BonusKind::WarehouseBonus));
     data.Resources.TotalPoblation = withBonus(populationAt(levelOf(data, BuildingKind::HOUSING)),
                                               bonusOf(call, BonusKind::PoblationBonus));
+    priceTroops(data);
     return sheet.nextChange;
 }
 
-/// All that the town does by itself in a stretch of seconds during which no bonus changes.
-void passSeconds(TotalPlayerDataJson& data, int seconds) {
+void produceFor(TotalPlayerDataJson& data, int seconds) {
     for (const Producer& producer : producers) {
         const float rate =
             productionRate(levelOf(data, producer.building), totalBonus(data.Bonus, producer.bonus));
         float& amount = data.Resources.ResourcesValue.at(producer.resource);
         amount = produce(amount, rate, data.Resources.WarehouseSize, seconds);
     }
+}
+
+/// All that the town does by itself in a stretch of seconds during which no bonus changes. Training eats
+/// what is produced, so the two take turns as they do in an open game, but only until the town is full.
+void passSeconds(TotalPlayerDataJson& data, int seconds) {
+    const SlotSet slots = openSlots(data);
+    for (; seconds > 0 && trainingUnderWay(data, slots); --seconds) {
+        produceFor(data, 1);
+        trainOneSecond(data.Training, data.Resources, slots);
+        data.Training.TroopsInCity = countTroops(data.Training.TotalTypeTroops);
+    }
+    produceFor(data, seconds);
 }
 
 /// A fraction of a second is left for the next call, so that frequent calls lose no production.

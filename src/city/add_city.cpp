@@ -1,11 +1,14 @@
+#include "city/black_market.h"
 #include "city/buildings.h"
 #include "city/cards.h"
 #include "city/defense.h"
 #include "city/research.h"
 #include "city/screens/bottom_menu.h"
 #include "city/screens/building_info.h"
+#include "city/screens/building_training.h"
 #include "city/screens/building_upgrade.h"
 #include "city/screens/center_menu.h"
+#include "city/shop.h"
 #include "city/training.h"
 #include "session/subsystems.h"
 
@@ -15,6 +18,8 @@ void addCity(Scene& scene, Layout& layout) {
     scene.add<Buildings>(layout.MainClasses);
     scene.add<Training>(layout.MainClasses);
     scene.add<Research>(layout.MainClasses);
+    scene.add<BlackMarket>(layout.MainClasses);
+    scene.add<Shop>(layout.MainClasses);
     scene.add<Defense>(layout.MainClasses);
     scene.add<Cards>(layout.MainClasses);
 
@@ -22,6 +27,7 @@ void addCity(Scene& scene, Layout& layout) {
     scene.add<CenterMenu>(layout.gameView);
     scene.add<BuildingUpgrade>(layout.menu(MenuId::MENU_BUILDING_UPGRADE));
     scene.add<BuildingInfo>(layout.menu(MenuId::MENU_BUILDING_INFO));
+    scene.add<BuildingTraining>(layout.menu(MenuId::MENU_BUILDING_TRAINING));
 }
 
 } // namespace orvanta

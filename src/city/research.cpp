@@ -2,10 +2,26 @@
 
 #include "city/buildings.h"
 #include "engine/lookup.h"
+#include "session/cloud_api.h"
 
 namespace orvanta {
 
+const ResearchData* Research::research(int id) const {
+    return id < COUNT ? elementAt(totalResearch, id) : nullptr;
+}
+
 void Research::update() {
+    openResearches();
+    quantityResearchUpgrading = countRunningResearches(totalResearch, now());
+    for (int id = 0; id < COUNT; ++id) {
+        const ResearchData* data = research(id);
+        if (data && researchRuns(*data) && data->researchFinishTime <= now()) {
+            reports_.report(id, [this, id] { return reportFinished(id); });
+        }
+    }
+}
+
+void Research::openResearches() {
     slotResearchUnlocked =
         std::max(slotResearchUnlocked, openResearchTier(get<Buildings>().level(Buildings::RESEARCH)));
     for (int id = 0; id < COUNT; ++id) {
@@ -19,6 +35,23 @@ void Research::update() {
     }
     trainSlotsUnlocked = std::max(trainSlotsUnlocked, researchedTrainingSlots(totalResearch));
     ozmarSlotsUnlocked = std::max(ozmarSlotsUnlocked, researchedOzmarSlots(totalResearch));
+}
+
+Task<> Research::reportFinished(int id) {
+    co_await FinishResearchCode(id);
+}
+
+Task<bool> Research::SetResearchCode(int researchType) {
+    return get<CloudApi>().callForSnapshot("SetResearch", "researchJson", std::to_string(researchType));
+}
+
+Task<bool> Research::ReduceResearchCode(int researchType) {
+    return get<CloudApi>().callForSnapshot("ReduceResearch", "researchJson", std::to_string(researchType));
+}
+
+Task<bool> Research::FinishResearchCode(int researchType) {
+    return get<CloudApi>().callForSnapshot("FinishResearch", "researchJson", std::to_string(researchType),
+                                           {.loadingScreen = false});
 }
 
 } // namespace orvanta

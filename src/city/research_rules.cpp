@@ -16,12 +16,6 @@ int levelOf(const std::vector<ResearchData>& researches, int id) {
     return research ? research->currentLevel : 0;
 }
 
-bool met(const std::vector<ResearchData>& researches, int prerequisite) {
-    if (prerequisite == Id::NONE) return true;
-    return levelOf(researches, prerequisite) >=
-           std::min(prerequisiteLevel, researchTree[prerequisite].maxLevel());
-}
-
 int slotsWon(const std::vector<ResearchData>& researches, int first, int second) {
     if (levelOf(researches, second) > 0) return 2;
     return levelOf(researches, first) > 0 ? 1 : 0;
@@ -92,15 +86,21 @@ constexpr std::array<ResearchTraits, Id::COUNT> researchTree{{
 }};
 
 int openResearchTier(int buildingLevel) {
-    constexpr std::array openingLevels{1, 5, 10, 15, 20, 25};
     return static_cast<int>(
-        std::ranges::count_if(openingLevels, [&](int level) { return buildingLevel >= level; }));
+        std::ranges::count_if(researchTierLevels, [&](int level) { return buildingLevel >= level; }));
+}
+
+bool prerequisiteMet(const std::vector<ResearchData>& researches, int prerequisite) {
+    if (prerequisite == Id::NONE) return true;
+    return levelOf(researches, prerequisite) >=
+           std::min(prerequisiteLevel, researchTree[prerequisite].maxLevel());
 }
 
 bool researchAvailable(const std::vector<ResearchData>& researches, int id, int openTier) {
     const ResearchTraits* research = elementAt(researchTree, id);
-    return research && research->tier <= openTier && met(researches, research->firstPrerequisite) &&
-           met(researches, research->secondPrerequisite);
+    return research && research->tier <= openTier &&
+           prerequisiteMet(researches, research->firstPrerequisite) &&
+           prerequisiteMet(researches, research->secondPrerequisite);
 }
 
 int researchedTrainingSlots(const std::vector<ResearchData>& researches) {
@@ -109,6 +109,40 @@ int researchedTrainingSlots(const std::vector<ResearchData>& researches) {
 
 int researchedOzmarSlots(const std::vector<ResearchData>& researches) {
     return slotsWon(researches, Id::OZMARS_SLOT, Id::OZMARS_SLOT_2);
+}
+
+ResearchCost researchCost(const ResearchData& research, const BonusData& bonus) {
+    const int cheaper = totalBonus(bonus, Kind::ResearchCostBonus);
+    return {.wood = CalculateModifiedBonus(research.researchWoodCost, cheaper),
+            .gold = CalculateModifiedBonus(research.researchGoldCost, cheaper),
+            .seconds = CalculateModifiedBonus(research.researchTime,
+                                              totalBonus(bonus, Kind::ResearchDurationBonus))};
+}
+
+bool researchRuns(const ResearchData& research) {
+    return research.researchStatus == MissionStatus::RUNNING;
+}
+
+int countRunningResearches(const std::vector<ResearchData>& researches, Instant now) {
+    return static_cast<int>(std::ranges::count_if(researches, [&](const ResearchData& research) {
+        return researchRuns(research) && research.researchFinishTime > now;
+    }));
+}
+
+std::optional<ResearchRefusal> researchRefusal(const ResearchSituation& situation) {
+    if (situation.researchesRunning >= (situation.premium ? 2 : 1)) {
+        return {{"Research running", "There's already a research running"}};
+    }
+    if (situation.complete) return {{"Research Level Max.", "Max. level reached"}};
+    if (situation.balance < hundredths(situation.cost.gold)) return {{"Research cost", "Not enough gold"}};
+    if (situation.wood < static_cast<float>(situation.cost.wood))
+        return {{"Research cost", "Not enough wood"}};
+    return std::nullopt;
+}
+
+int speedUpPrice(const ResearchData& research, Instant now) {
+    constexpr int secondsPerGold = 60;
+    return std::max(secondsBetween(now, research.researchFinishTime), 0) / secondsPerGold + 1;
 }
 
 } // namespace orvanta

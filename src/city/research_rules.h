@@ -73,13 +73,53 @@ struct ResearchTraits {
 /// By `ResearchId`.
 extern const std::array<ResearchTraits, ResearchId::COUNT> researchTree;
 
+/// The level of the research building that opens each tier.
+inline constexpr std::array researchTierLevels{1, 5, 10, 15, 20, 25};
+
 /// The highest tier that a research building of this level opens, 0 to 6.
 int openResearchTier(int buildingLevel);
+
+/// Whether a research has come far enough for those that follow it. NONE always has.
+bool prerequisiteMet(const std::vector<ResearchData>& researches, int prerequisite);
 
 /// Whether the research's tier is open and its prerequisites are met.
 bool researchAvailable(const std::vector<ResearchData>& researches, int id, int openTier);
 
 int researchedTrainingSlots(const std::vector<ResearchData>& researches);
 int researchedOzmarSlots(const std::vector<ResearchData>& researches);
+
+/// What the next level takes, with the bonuses applied.
+struct ResearchCost {
+    int wood = 0;
+    int gold = 0;
+    int seconds = 0;
+};
+
+ResearchCost researchCost(const ResearchData& research, const BonusData& bonus);
+
+/// Started and not yet finished by the back end, even if its time has run out.
+bool researchRuns(const ResearchData& research);
+/// Those whose time has run out do not count.
+int countRunningResearches(const std::vector<ResearchData>& researches, Instant now);
+
+/// All that decides whether an available research may start.
+struct ResearchSituation {
+    bool complete = false;
+    int researchesRunning = 0;
+    bool premium = false;
+    ResearchCost cost;
+    float wood = 0;
+    std::int64_t balance = 0;
+};
+
+struct ResearchRefusal {
+    std::string_view header;
+    std::string_view message;
+};
+
+std::optional<ResearchRefusal> researchRefusal(const ResearchSituation& situation);
+
+/// The gold that finishes a research at once: one, and one more for each whole minute that is left.
+int speedUpPrice(const ResearchData& research, Instant now);
 
 } // namespace orvanta

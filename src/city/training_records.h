@@ -12,4 +12,13 @@ struct trainingTroops {
 };
 ORVANTA_RECORD(trainingTroops, currentTroopsSlot, quantityTroops, remainingTime)
 
+/// The militia on offer this week.
+struct BlackMarketData {
+    /// The date of the week's Monday, as "2025-12-29".
+    std::string CurrentWeek;
+    bool isClaimed = false;
+    int QuantityTroops = 0;
+};
+ORVANTA_RECORD(BlackMarketData, CurrentWeek, isClaimed, QuantityTroops)
+
 } // namespace orvanta

@@ -2,10 +2,47 @@
 
 #include "engine/lookup.h"
 #include "engine/numbers.h"
+#include "session/rules.h"
 
 #include <algorithm>
 
 namespace orvanta {
+namespace {
+
+/// Pays all of the cost or none of it.
+bool pay(std::vector<float>& stock, const TroopCost& cost) {
+    if (std::ssize(stock) < Resource::COUNT) return false;
+    const std::array<std::pair<int, float>, 3> amounts{
+        {{Resource::FOOD, cost.food}, {Resource::IRON, cost.iron}, {Resource::WOOD, cost.wood}}};
+    for (const auto& [resource, amount] : amounts) {
+        if (stock[resource] < amount) return false;
+    }
+    for (const auto& [resource, amount] : amounts) stock[resource] -= amount;
+    return true;
+}
+
+bool stepSlot(TrainingData& training, ResourcesData& resources, int slot) {
+    int& timer = training.CurrentTimePerTroop[slot];
+    if (!slotBusy(training, slot)) {
+        timer = training.TimePerTroop;
+        return false;
+    }
+    if (training.TroopsInCity >= resources.TotalPoblation) return false;
+    if (timer > 1) {
+        --timer;
+        return true;
+    }
+    const int type = training.SelectedTroops[slot];
+    if (!pay(resources.ResourcesValue, troopCost(type, training.CostPerTroops))) return false;
+
+    timer = training.TimePerTroop;
+    int& trained = training.TotalTypeTroops[type - 1];
+    trained = saturate(std::int64_t{trained} + 1);
+    if (int& quantity = training.QuantityTroops[slot]; quantity != endlessTraining) --quantity;
+    return true;
+}
+
+} // namespace
 
 std::string troopPicture(int index) {
     return elementAt(troopNames, index) ? "troop/" + std::to_string(index + 1) : "";
@@ -34,6 +71,49 @@ int openTrainingSlots(int barracksLevel, int researchedSlots, bool premium) {
     const int slots =
         static_cast<int>(byLevel) + std::clamp(researchedSlots, 0, 2) + (premium ? premiumSlots : 0);
     return std::min(slots, trainingSlotCount);
+}
+
+SlotSet firstSlots(int count) {
+    return {(1ULL << std::clamp(count, 0, trainingSlotCount)) - 1};
+}
+
+TroopCost troopCost(int type, int costPerTroops) {
+    constexpr int firstMonsterType = 8;
+    if (type >= firstMonsterType) return {costPerTroops, costPerTroops, costPerTroops};
+    return {.food = costPerTroops, .iron = costPerTroops / 2};
+}
+
+void completeQueue(TrainingData& training) {
+    training.SelectedTroops.resize(trainingSlotCount);
+    training.QuantityTroops.resize(trainingSlotCount);
+    training.CurrentTimePerTroop.resize(trainingSlotCount);
+    training.TotalTypeTroops.resize(troopTypeCount);
+}
+
+bool slotBusy(const TrainingData& training, int slot) {
+    const int type = training.SelectedTroops[slot];
+    return training.QuantityTroops[slot] > 0 && type >= 1 && type <= troopTypeCount;
+}
+
+bool trainOneSecond(TrainingData& training, ResourcesData& resources, SlotSet slots) {
+    bool moved = false;
+    for (int slot = 0; slot < trainingSlotCount; ++slot) {
+        if (slots[slot] && stepSlot(training, resources, slot)) moved = true;
+    }
+    return moved;
+}
+
+TroopAllowance enforceAllowance(TrainingData& training, TroopAllowance allowance) {
+    for (int slot = 0; slot < trainingSlotCount; ++slot) {
+        int& type = training.SelectedTroops[slot];
+        if (type == 0) continue;
+        if (int* left = elementAt(allowance, std::int64_t{type} - 1); left && *left > 0) {
+            --*left;
+        } else {
+            type = training.QuantityTroops[slot] = training.CurrentTimePerTroop[slot] = 0;
+        }
+    }
+    return allowance;
 }
 
 } // namespace orvanta

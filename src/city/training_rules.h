@@ -1,8 +1,10 @@
 #pragma once
 
 #include "collection/inventory_records.h"
+#include "session/snapshot_records.h"
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -30,5 +32,30 @@ TroopAllowance troopAllowance(const std::vector<Troops>& owned);
 int countTroops(const std::vector<int>& byType);
 
 int openTrainingSlots(int barracksLevel, int researchedSlots, bool premium);
+
+using SlotSet = std::bitset<trainingSlotCount>;
+
+SlotSet firstSlots(int count);
+
+struct TroopCost {
+    int food = 0;
+    int iron = 0;
+    int wood = 0;
+};
+
+TroopCost troopCost(int type, int costPerTroops);
+
+/// Gives every array of the record its full length. The functions below rely on that.
+void completeQueue(TrainingData& training);
+
+/// Whether the slot holds a type and has troops left to train.
+bool slotBusy(const TrainingData& training, int slot);
+
+/// One second of training. A troop is paid for when its time is up. `TroopsInCity` is read but not
+/// recounted, so slots that finish together may pass the population limit. Returns whether anything moved.
+bool trainOneSecond(TrainingData& training, ResourcesData& resources, SlotSet slots);
+
+/// Empties the highest slots of each type that has more than it is allowed. Returns what is left to use.
+TroopAllowance enforceAllowance(TrainingData& training, TroopAllowance allowance);
 
 } // namespace orvanta

@@ -14,7 +14,6 @@ TEST(Research, ASlotResearchShowsAsCompleteAndOpensItsSlot) {
     game.signInAsGuest();
     game.arrange([](Call& call) {
         std::vector<ResearchData>& researches = town(call).TotalDataResearch->TotalDataResearch;
-        researches.resize(ResearchId::COUNT);
         for (const int id : {Research::BARRACKS_SLOT, Research::OZMARS_SLOT, Research::OZMARS_SLOT_2}) {
             researches[id].currentLevel = 1;
         }

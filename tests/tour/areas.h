@@ -25,6 +25,7 @@ struct Area {
 Area sessionArea();
 Area profileArea();
 Area cityArea();
+Area barracksArea();
 Area missionsArea();
 Area questsArea();
 Area collectionArea();

@@ -15,7 +15,7 @@ struct Arguments {
 };
 
 std::vector<Area> allAreas() {
-    return {sessionArea(),    profileArea(), cityArea(),    missionsArea(), questsArea(),
+    return {sessionArea(),    profileArea(), cityArea(),    barracksArea(), missionsArea(), questsArea(),
             collectionArea(), itemsArea(),   economyArea(), shopsArea(),    tavernArea()};
 }
 

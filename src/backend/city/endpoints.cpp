@@ -4,6 +4,8 @@ namespace orvanta {
 
 void addCityEndpoints(Rulebook& rulebook) {
     addBuildings(rulebook);
+    addTraining(rulebook);
+    addResearch(rulebook);
     addDefense(rulebook);
     addCards(rulebook);
 }

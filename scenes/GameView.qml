@@ -21,4 +21,6 @@ Item {
         Economy.Screens {}
         Tavern.Screens {}
     }
+
+    Missions.Toasts { anchors.fill: parent }
 }

@@ -149,8 +149,9 @@ int bonusOf(Call& call, int kind) {
 std::string snapshotReply(Call& call) {
     refreshBonuses(call);
     TotalPlayerDataJson snapshot = town(call);
-    // These two are kept elsewhere, and can change without the town.
+    // These are kept elsewhere, and can change without the town.
     snapshot.Resources.ResourcesValue.at(Resource::GOLD) = static_cast<float>(call.gold()) / hundredths(1);
+    snapshot.User.TotalHonor = saturate(call.score(seasonBoardId, call.player()));
     snapshot.User.CurrentRanking = call.rank(seasonBoardId, call.player()) + 1;
     return toJson(snapshot);
 }

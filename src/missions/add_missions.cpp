@@ -5,8 +5,12 @@
 #include "missions/missions.h"
 #include "missions/screens/daily_mission_rewards.h"
 #include "missions/screens/mission_complete.h"
+#include "missions/screens/mission_history.h"
+#include "missions/screens/mission_info.h"
 #include "missions/screens/mission_launch.h"
 #include "missions/screens/mission_select.h"
+#include "missions/screens/notifications.h"
+#include "missions/screens/stage.h"
 #include "session/subsystems.h"
 
 namespace orvanta {
@@ -19,6 +23,10 @@ void addMissions(Scene& scene, Layout& layout) {
     scene.add<BattlePass>(layout.MainClasses);
     scene.add<DailyMission_Rewards>(layout.gameView);
 
+    scene.add<Notifications>(layout.gameView);
+    scene.add<StageMap>(layout.menu(MenuId::MENU_STAGE));
+    scene.add<MissionInfo>(layout.menu(MenuId::MENU_MISSIONS_INFO));
+    scene.add<MissionHistory>(layout.menu(MenuId::MENU_MISSION_HISTORY));
     scene.add<MissionSelect>(layout.menu(MenuId::MENU_SELECT_MISSION));
     scene.add<MissionLaunch>(layout.menu(MenuId::MENU_MISSION_LAUNCH));
     scene.add<Mission_Complete>(layout.menu(MenuId::MENU_MISSION_COMPLETE));

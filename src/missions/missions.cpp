@@ -1,6 +1,7 @@
 #include "missions/missions.h"
 
 #include "engine/lookup.h"
+#include "missions/screens/notifications.h"
 #include "session/bonus.h"
 #include "session/cloud_api.h"
 #include "session/menu_active.h"
@@ -77,6 +78,14 @@ Task<> Missions::MissionClaimAll() {
     const auto totals = co_await get<CloudApi>().CallWithUpdate<RewardsMissionAll>("MissionClaimAll");
     co_await fetchMissions("GetMissions");
     showResult(required(totals, "the rewards"), nameNotFound, nameNotFound);
+}
+
+void Missions::update() {
+    missionCounter();
+    if (std::exchange(addNotification, false)) {
+        get<Notifications>().loadNotification(resultMission, missionLevelNotification,
+                                              missionNumberNotification);
+    }
 }
 
 void Missions::missionCounter() {

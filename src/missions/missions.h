@@ -46,7 +46,6 @@ public:
 
     int currentLevelSelected = NONE;
     int currentMissionSelected = NONE;
-    PerTroopType currentTroopBenefit{};
 
     // The last claim, with bonuses, and the names of those who gained its experience.
     int missionComplete_Honor = 0;
@@ -58,9 +57,15 @@ public:
     std::string idSelectedOzmarExp = "0";
     std::string idSelectedHeroeExp = "0";
 
+    /// Raises a toast with the three values below in the next frame.
+    bool addNotification = false;
+    bool resultMission = false;
+    int missionLevelNotification = 0;
+    int missionNumberNotification = 0;
+
 private:
     void start() override { loadAllLevels(); }
-    void update() override { missionCounter(); }
+    void update() override;
     void missionCounter();
 
     Task<> fetchMissions(std::string endpoint);

@@ -75,7 +75,7 @@ protected:
 
         const Missions& shown = missions();
         EXPECT_GT(shown.missionComplete_Honor, 0);
-        EXPECT_EQ(after.User.CurrentHonor - before.User.CurrentHonor, shown.missionComplete_Honor);
+        EXPECT_EQ(player().TotalHonor - score, shown.missionComplete_Honor);
         EXPECT_EQ(seasonScore() - score, shown.missionComplete_Honor);
         EXPECT_NEAR(game.gold() - gold, shown.missionComplete_Gold * 100, 0.501);
         EXPECT_EQ(std::stoi(after.FreeHeroe.Exp) - std::stoi(before.FreeHeroe.Exp),
@@ -308,16 +308,16 @@ TEST_F(MissionsTest, AFailedCallKeepsTheListAndFailsTheOperation) {
 
 TEST_F(MissionsTest, HonourRaisesTheLevelUpToFiftyAndNeverLowersIt) {
     const struct {
-        int granted, level, held, needed;
-    } steps[] = {{499, 1, 499, 500},
-                 {1, 2, 500, 1680},
-                 {3340, 4, 3840, 7310},
-                 {-9999, 4, 0, 7310},
-                 {9'000'000, 50, 9'000'000, 7'290'720}};
+        int granted, level, sinceLevel, total;
+    } steps[] = {{498, 1, 498, 499}, // The ranking starts everyone at one point.
+                 {1, 2, 0, 500},     {3350, 4, 10, 3850},
+                 {-4, 4, 6, 3846},   {-9999, 4, 0, 0},
+                 {70, 4, 70, 70},    {8'999'930, 50, 9'000'000 - levelTables().honorToPass(48), 9'000'000}};
     for (const auto& step : steps) {
         game.arrange([&](Call& call) { grantHonor(call, step.granted); });
         EXPECT_EQ(std::tuple(player().CurrentLevel, player().CurrentHonor, player().TotalHonor),
-                  std::tuple(step.level, step.held, step.needed));
+                  std::tuple(step.level, step.sinceLevel, step.total));
+        EXPECT_EQ(seasonScore(), step.total);
     }
 }
 

@@ -8,17 +8,18 @@
 namespace orvanta {
 
 void grantHonor(Call& call, int honor) {
-    PlayerData& user = town(call).User;
-    const int before = user.CurrentHonor;
-    user.CurrentHonor = std::max(saturate(std::int64_t{before} + honor), 0);
-    if (user.CurrentHonor != before) {
-        const std::int64_t score = call.score(seasonBoardId, call.player());
-        call.addScore(seasonBoardId, std::max<std::int64_t>(user.CurrentHonor - before, -score));
-    }
+    const std::int64_t before = call.score(seasonBoardId, call.player());
+    const std::int64_t change = std::max<std::int64_t>(honor, -before);
+    if (change == 0) return;
+    call.addScore(seasonBoardId, change);
 
-    const auto honorToPass = [&] { return levelTables().honorToPass(user.CurrentLevel - 1); };
-    while (user.CurrentLevel < stageCount && user.CurrentHonor >= honorToPass()) ++user.CurrentLevel;
-    user.TotalHonor = honorToPass();
+    PlayerData& user = town(call).User;
+    user.CurrentHonor = std::max(saturate(user.CurrentHonor + change), 0);
+    for (; user.CurrentLevel < stageCount; ++user.CurrentLevel) {
+        const std::int64_t surplus = before + change - levelTables().honorToPass(user.CurrentLevel - 1);
+        if (surplus < 0) break;
+        user.CurrentHonor = saturate(surplus);
+    }
 }
 
 } // namespace orvanta

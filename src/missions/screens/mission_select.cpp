@@ -7,7 +7,6 @@
 #include "session/menu_active.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
-#include "session/utility.h"
 
 namespace orvanta {
 

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvanta
+import "../kit"
+
+Sheet {
+    id: page
+
+    readonly property list<SceneNode> pages: [Scene.view("Stage_1"), Scene.view("Stage_2"), Scene.view("Stage_3")]
+    readonly property int pageIndex: pages[2].active ? 2 : pages[1].active ? 1 : 0
+
+    view: Scene.view("StageMap")
+    title: "Missions"
+    picture: "menu/missions"
+    panelWidth: 1200
+    panelHeight: 622
+    onCloseRequested: {
+        pages[pageIndex].call("close");
+        closeMenu();
+    }
+
+    headerExtras: [
+        IconButton {
+            text: "Previous page"
+            picture: "ui/back"
+            usable: page.pageIndex > 0
+            onClicked: page.pages[page.pageIndex].call("prevStage")
+        },
+        GameLabel {
+            text: ["Stages 1 – 18", "Stages 19 – 36", "Stages 37 – 50"][page.pageIndex]
+            size: Theme.largeSize
+            font.bold: true
+        },
+        IconButton {
+            text: "Next page"
+            picture: "ui/next"
+            usable: page.pageIndex < 2
+            onClicked: page.pages[page.pageIndex].call("nextStage")
+        },
+        Item { implicitWidth: Theme.margin }
+    ]
+
+    Picture {
+        anchors.fill: parent
+        name: "scenery/map"
+        fillMode: Image.Stretch
+    }
+
+    Repeater {
+        model: 3
+
+        StagePage {
+            required property int index
+            anchors.fill: parent
+            view: page.pages[index]
+        }
+    }
+
+    Rectangle {
+        anchors { fill: parent; margins: -2 }
+        color: "transparent"
+        radius: 6
+        border { color: Theme.trim; width: 3 }
+    }
+}

@@ -20,6 +20,7 @@ GridLayout {
 
         Chip {
             required property var modelData
+            objectName: "reward" + modelData[0]
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             picture: "resource/" + modelData[1]

@@ -40,9 +40,10 @@ template <class Owner, class Result>
 Owner ownerOf(Result (Owner::*)());
 
 /// A step that calls one method of a component or service, and waits for it if it is a task.
-template <auto method>
+/// An inherited method needs its owner named.
+template <auto method, class Owner = decltype(ownerOf(method))>
 Task<> awaited(Scene* scene) {
-    auto& owner = scene->get<decltype(ownerOf(method))>();
+    auto& owner = scene->get<Owner>();
     if constexpr (std::is_void_v<decltype((owner.*method)())>) {
         (owner.*method)();
     } else {
@@ -98,8 +99,8 @@ constexpr auto steps = std::to_array<Step>({
     {54, awaited<&DailyQuest::CheckDailyCode>},
     {56, awaited<&DailyQuest::CheckDailyHistoryCode>},
     {58, awaited<&Resources::updateResources>},
-    {60, awaited<&LeaderBoard::GetPlayerScore>},
-    {62, awaited<&LeaderBoard::getTotalHonor>},
+    {60, awaited<&LeaderBoard::GetPlayerScore, LeaderBoard>},
+    {62, awaited<&LeaderBoard::getTotalHonor, LeaderBoard>},
     {63, awaited<&Resources::SaveID>},
     {65, awaited<&Player::GetCurrentProfileConfig>},
     {69, awaited<&BattlePass::getBattlePassPremiumStatus>},

@@ -4,12 +4,15 @@
 #include "collection/inventory.h"
 #include "collection/ozmars.h"
 #include "collection/powers.h"
+#include "collection/screens/blend_items.h"
 #include "collection/screens/blend_picker.h"
 #include "collection/screens/blend_rewards.h"
+#include "collection/screens/blend_select.h"
 #include "collection/screens/consumibles.h"
 #include "collection/screens/inventory_select.h"
 #include "collection/screens/ozmars_menu.h"
 #include "collection/screens/panel_rewards.h"
+#include "collection/screens/spell_book.h"
 #include "collection/screens/token_rewards.h"
 #include "session/subsystems.h"
 
@@ -28,6 +31,10 @@ void addCollection(Scene& scene, Layout& layout) {
     scene.add<Consumibles>(layout.menu(MenuId::MENU_CONSUMABLE_SELECT));
     scene.add<PanelRewards>(layout.gameView);
     scene.add<TokenRewards>(layout.gameView);
+
+    auto& book = scene.add<SpellBook>(layout.menu(MenuId::MENU_SPELL_BOOK));
+    scene.add<Blend_Select>(book.blendMenu);
+    scene.add<BlendItems>(book.blendMenuItem);
     scene.add<BlendRewards>(layout.gameView);
 
     scene.add<InventorySelect>(layout.menu(MenuId::MENU_INVENTORY));

@@ -1,7 +1,9 @@
 #include "collection/blend.h"
 
+#include "collection/d_inventory.h"
 #include "collection/inventory_rules.h"
 #include "collection/screens/blend_rewards.h"
+#include "collection/screens/blend_select.h"
 #include "collection/screens/consumibles.h"
 #include "collection/screens/inventory_select.h"
 #include "engine/text.h"
@@ -56,6 +58,8 @@ void Blend::update() {
     if (startedBurningAction && finishedBurningAction) {
         startedBurningAction = finishedBurningAction = false;
         run(verify(pickedBurn(), "VerifyBlendTransfer", "VERIFY BURN TRANSFER"));
+        // The three picks no longer exist.
+        get<Blend_Select>().closeAction();
     }
     verifying.setActive(verifications_ > 0);
 
@@ -124,7 +128,9 @@ Task<> Blend::reloadHoldings() {
 }
 
 Task<> Blend::VerifyPendingBlend() {
-    co_await get<Functions>().call("VerifyPendingBlend");
+    const std::string settled = co_await get<Functions>().call("VerifyPendingBlend");
+    // Gold, collectibles and items were all loaded before this. One call refreshes the three.
+    if (parseInt(settled) > 0) co_await get<DInventory>().getDInventory();
 }
 
 void Blend::test() {

@@ -25,11 +25,12 @@ Sheet {
             TabItem { text: "Daily quests"; selected: page.daily; onClicked: page.view.call("selectPanel", 1) }
         }
 
-        GameList {
+        ReportList {
             id: list
             Layout.fillWidth: true
             Layout.fillHeight: true
             node: page.view.node("list")
+            emblem: "menu/history"
             emptyText: (page.daily ? "Daily quests" : "Missions") + " are listed here once they have ended, won or lost."
 
             delegate: MissionRow {

@@ -25,10 +25,11 @@ Sheet {
         onClicked: page.view.call("ClaimAllButton")
     }
 
-    GameList {
+    ReportList {
         id: list
         anchors.fill: parent
         node: page.view.node("list")
+        emblem: "menu/missions"
         emptyText: "No army is out. Missions and daily quests are listed here while they run, and until you claim their rewards."
 
         delegate: MissionRow {

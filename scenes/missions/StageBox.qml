@@ -11,12 +11,24 @@ Item {
 
     visible: node.active
 
-    Picture {
-        x: box.width * 0.5
-        y: -box.height * 0.5
-        width: node.width * box.width / 230
-        height: node.height * box.height / 230
-        node: box.node.node("ChildImage_CFEventFlag")
+    // The event's flag is dark, so it flies on a light disc.
+    Rectangle {
+        x: box.width * 0.8
+        y: -box.height * 0.42
+        width: box.width * 0.76
+        height: width
+        visible: flag.node.active
+        radius: width / 2
+        color: Theme.text
+        border { color: Theme.epic; width: 4 }
+
+        Picture {
+            id: flag
+            anchors.centerIn: parent
+            width: node.width * parent.width / 310
+            height: node.height * parent.width / 310
+            node: box.node.node("ChildImage_CFEventFlag")
+        }
     }
 
     Rectangle {

@@ -493,12 +493,14 @@ TEST_F(MissionScreens, TheHistoryListsTheNewestFirstWithTodaysBonuses) {
     EXPECT_EQ(rows[0].rewards.RewardHonor.text(), "150");
     EXPECT_EQ(rows[0].chance.text() + " " + rows[0].result.text(), "90% COMPLETED");
 
+    game.tap("MissionHistory", "selectPanel", int{MissionHistory::DAILY_PANEL});
+    EXPECT_TRUE(rows.empty());
     auto& entries = game.get<DailyQuest>().dailyHistoryData.Entries;
     for (int day = 0; day < 70; ++day) {
         entries.push_back(DailyQuestHistoryEntryDto{{.MissionDay = std::to_string(day)}, day % 19, 12.5});
     }
     entries[0].reset();
-    game.tap("MissionHistory", "selectPanel", int{MissionHistory::DAILY_PANEL});
+    game.frame();
     ASSERT_EQ(rows.size(), 59);
     EXPECT_EQ(rows[0].title.text(), "Daily mission day: 59");
     EXPECT_EQ(rows[0].chance.text() + " " + rows[0].result.text(), "12.5% FAILED");

@@ -105,8 +105,9 @@ void visitClaims(Tour& tour) {
 
 void visitHistory(Tour& tour) {
     tour.game.skip(1h);
-    for (int attempt = 0; attempt < 3 && !isWon(tour, 1); ++attempt) {
-        sendOut(tour, 1, 1);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        tour.game.send("MissionClaimAll");
+        sendOut(tour, attempt % 2, 3);
         tour.game.skip(15min);
     }
     tour.settle();
@@ -145,6 +146,7 @@ void visitToasts(Tour& tour) {
         missions.missionNumberNotification = won ? 1 : 2;
         tour.advance(1s);
     }
+    tour.advance(1s);
     tour.picture("toasts");
 }
 

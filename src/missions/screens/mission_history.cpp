@@ -34,6 +34,12 @@ void MissionHistory::onShown() {
     run(reload());
 }
 
+/// A quest may end while its tab is open.
+void MissionHistory::update() {
+    const bool grown = get<DailyQuest>().dailyHistoryData.Entries.size() != questsListed_;
+    if (currentPanel == DAILY_PANEL && grown) selectPanel(DAILY_PANEL);
+}
+
 /// This is the only place where a lost mission shows, so it must not be as old as the last start-up.
 Task<> MissionHistory::reload() {
     co_await get<Missions>().GetMissionsHistory();
@@ -62,6 +68,7 @@ void MissionHistory::listMissions() {
 }
 
 void MissionHistory::listQuests() {
+    questsListed_ = get<DailyQuest>().dailyHistoryData.Entries.size();
     for (int index = HistoryMissions::capacity - 1; index >= 0; --index) {
         const auto entry = valueAt(get<DailyQuest>().dailyHistoryData.Entries, index);
         if (!entry) continue;

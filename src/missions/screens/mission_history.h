@@ -33,9 +33,12 @@ public:
 
 private:
     void onShown() override;
+    void update() override;
     Task<> reload();
     void listMissions();
     void listQuests();
+
+    std::size_t questsListed_ = 0;
 };
 
 } // namespace orvanta

@@ -28,8 +28,8 @@ void raiseArmy(Tour& tour) {
     tour.settle();
 }
 
+/// From any page of the map.
 void openFirstStage(Tour& tour) {
-    tour.tap("Missions");
     while (tour.canTap("Previous page")) tour.tap("Previous page");
     tour.tap("stage1");
 }
@@ -44,6 +44,7 @@ void visitEmptyScreens(Tour& tour) {
 }
 
 void visitLaunch(Tour& tour) {
+    tour.tap("Missions");
     openFirstStage(tour);
     tour.picture("stage");
     tour.visit("skip0", "skip");
@@ -95,7 +96,8 @@ void visitClaims(Tour& tour) {
     tour.visit("Finish now", "finish-now");
     tour.open("claim", "result");
     tour.tap("Next stage");
-    tour.open("stage1", "stage-won");
+    openFirstStage(tour);
+    tour.picture("stage-won");
     tour.close();
     tour.close();
     tour.tap("Reports");
@@ -125,8 +127,7 @@ void visitEvent(Tour& tour) {
     }
     tour.settle();
     tour.open("Missions", "map-event");
-    while (tour.canTap("Previous page")) tour.tap("Previous page");
-    tour.tap("stage1");
+    openFirstStage(tour);
     for (CfMissionDTO& window : event.missions.Missions) {
         window.PointsA = 340;
         window.PointsB = 125;

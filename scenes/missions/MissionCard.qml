@@ -11,8 +11,6 @@ Card {
     required property int index
     readonly property SceneNode teams: node.node("eventMission")
     readonly property bool complete: node.node("CompletedText").active
-    readonly property color teamA: "#4DA3FF"
-    readonly property color teamB: "#FF4D4D"
 
     node: view.node("cards/" + index)
     trim: complete ? Theme.good : teams.active ? Theme.epic : "transparent"
@@ -44,26 +42,7 @@ Card {
             }
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 32
-            visible: card.teams.active
-            radius: 6
-            color: Qt.darker(card.teamB, 1.4)
-
-            Rectangle {
-                width: parent.width * card.teams.node("targetFraction").fraction
-                height: parent.height
-                radius: parent.radius
-                color: Qt.darker(card.teamA, 1.4)
-            }
-            RowLayout {
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-
-                GameLabel { Layout.fillWidth: true; node: card.teams.node("pointsAText"); font.bold: true }
-                GameLabel { node: card.teams.node("pointsBText"); font.bold: true }
-            }
-        }
+        TeamBar { node: card.teams }
 
         Divider {}
         RewardGrid { node: card.node.node("rewards"); size: Theme.largeSize; rowSpacing: Theme.gap }

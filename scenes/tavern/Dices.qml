@@ -16,7 +16,7 @@ Sheet {
         required property string faces
 
         Layout.fillWidth: true
-        implicitHeight: 84
+        implicitHeight: 112
         selected: !offer.active
 
         Column {
@@ -38,14 +38,12 @@ Sheet {
     view: Scene.view("Dices")
     title: parities.active ? "Odd or even" : "Exact number"
     picture: "menu/dice"
-    panelWidth: 940
-    panelHeight: 560
     headerExtras: Chip { picture: "resource/gold"; node: page.view.node("goldText") }
     onCloseRequested: view.call("closeDicesMenu")
 
     Rectangle {
         id: table
-        width: 440
+        width: 580
         height: parent.height
         radius: Theme.margin
         border { color: Qt.darker(Theme.goldDeep, 1.9); width: 10 }
@@ -56,7 +54,7 @@ Sheet {
 
         Die {
             anchors.centerIn: parent
-            size: 210
+            size: 260
             face: page.view.node("diceNumber").text
             // Each face lies at an angle of its own, so that the die seems to tumble.
             rotation: face ? Number(face) * 23 % 40 - 20 : 0
@@ -65,7 +63,7 @@ Sheet {
 
     ColumnLayout {
         anchors { fill: parent; leftMargin: table.width + Theme.margin }
-        spacing: 10
+        spacing: Theme.gap
 
         GameLabel { text: "Your call"; color: Theme.muted }
         RowLayout {
@@ -78,12 +76,12 @@ Sheet {
         DigitField {
             objectName: "number"
             visible: page.view.node("selectInputText").active
-            implicitHeight: 84
+            implicitHeight: 112
             node: page.view.node("inputNumber")
         }
 
         GameLabel { text: "Your bet, in gold"; color: Theme.muted }
-        DigitField { objectName: "bet"; implicitHeight: 64; node: page.view.node("inputBet") }
+        DigitField { objectName: "bet"; implicitHeight: 72; node: page.view.node("inputBet") }
         Spacer {}
         ValueRow { caption: "Stake"; picture: "menu/spend-gold"; node: page.view.node("stakeText"); size: 21 }
         ValueRow { caption: "A win pays"; picture: "resource/gold"; node: page.view.node("prizeText"); size: 21; color: Theme.gold }

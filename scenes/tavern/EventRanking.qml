@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../kit"
+import "../missions"
 
 RankingSheet {
     id: page
@@ -15,10 +16,6 @@ RankingSheet {
 
     totals: [
         GameLabel { Layout.alignment: Qt.AlignHCenter; text: "Event missions won"; color: Theme.muted },
-        RowLayout {
-            GameLabel { Layout.fillWidth: true; node: page.view.node("pointsTeamA"); size: 21; color: Theme.rare; font.bold: true }
-            GameLabel { node: page.view.node("pointsTeamB"); size: 21; color: Qt.lighter(Theme.danger, 1.2); font.bold: true }
-        },
-        Bar { Layout.fillWidth: true; node: page.view.node("targetFraction"); fill: Theme.rare; color: Theme.danger }
+        TeamBar { implicitHeight: 40; node: page.view.node("teamScores") }
     ]
 }

@@ -11,7 +11,7 @@ Card {
     property alias avatar: portrait.node
     property alias userName: name.node
     property alias honor: score.node
-    readonly property color medal: ({ 1: Theme.legendary, 2: Theme.muted, 3: Theme.caption })[position.text] ?? "transparent"
+    property color medal: ({ 1: Theme.legendary, 2: Theme.muted, 3: Theme.caption })[position.text] ?? "transparent"
 
     implicitHeight: 62
     padding: 7

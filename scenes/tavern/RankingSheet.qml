@@ -74,6 +74,7 @@ Sheet {
         id: own
         anchors { left: list.left; right: list.right; bottom: parent.bottom }
         selected: true
+        medal: "transparent"
         position: page.view.node("actualPosition")
         avatar: page.view.node("currentAvatar")
         userName: page.view.node("actualUserName")

@@ -20,6 +20,7 @@ Sheet {
         width: height
         height: parent.height - y
         view: page.view
+        angle: view.node("wheel").rotation
     }
 
     ColumnLayout {

@@ -8,12 +8,13 @@ Item {
     id: wheel
 
     required property SceneNode view
+    property real angle
     readonly property SceneNode squares: view.node("squares")
 
     Picture {
         anchors.fill: parent
         name: "tavern/wheel"
-        rotation: wheel.view.node("wheel").rotation
+        rotation: wheel.angle
 
         Repeater {
             model: wheel.squares.rows

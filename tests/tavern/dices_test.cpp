@@ -135,10 +135,12 @@ TEST_F(Dice, TheBackEndChecksTheBetAgain) {
         EXPECT_EQ(game.refusalOf("RollDice_OddEven", "inputRollDice", input), Refusal::BadRequest) << input;
     }
     for (const char* input : {"7;5", "-1;5", "99;5"}) {
-        EXPECT_EQ(game.refusalOf("RollDice_ExactNumber", "inputRollDice", input), Refusal::BadRequest) << input;
+        EXPECT_EQ(game.refusalOf("RollDice_ExactNumber", "inputRollDice", input), Refusal::BadRequest)
+            << input;
     }
     for (const char* input : {"1;100", "1;2147483647"}) {
-        EXPECT_EQ(game.refusalOf("RollDice_OddEven", "inputRollDice", input), Refusal::NotEnoughGold) << input;
+        EXPECT_EQ(game.refusalOf("RollDice_OddEven", "inputRollDice", input), Refusal::NotEnoughGold)
+            << input;
     }
     EXPECT_EQ(game.gold(), 9999);
 }

@@ -70,7 +70,8 @@ TEST(RankingLevels, TheBoardsCountDifferentlyAndOnlyTheOwnRowCountsAnEqualScore)
     const struct {
         double score;
         int seasonOwn, seasonRow, tavernOwn, tavernRow;
-    } cases[]{{499, 1, 1, 1, 1}, {500, 2, 1, 3, 1}, {501, 2, 2, 3, 3}, {1700, 3, 3, 4, 4}, {3000, 4, 3, 5, 4}};
+    } cases[]{
+        {499, 1, 1, 1, 1}, {500, 2, 1, 3, 1}, {501, 2, 2, 3, 3}, {1700, 3, 3, 4, 4}, {3000, 4, 3, 5, 4}};
     for (const auto& test : cases) {
         EXPECT_EQ(countedLevel(test.score, thresholds, Reach::AtThreshold), test.seasonOwn) << test.score;
         EXPECT_EQ(countedLevel(test.score, thresholds, Reach::AboveThreshold), test.seasonRow) << test.score;
@@ -88,6 +89,7 @@ protected:
         carol.signInWithWallet("carol.wam");
         bob.send("ChangeNameColor", "newName", "Bob the Bold;5");
         bob.send("ChangeAvatar", "avatarID", 7);
+        bob.setGold(hundredths(5000));
     }
 
     static void setScore(TestGame& player, std::string_view board, int score) {
@@ -124,9 +126,10 @@ TEST_F(Rankings, TheSeasonListsThoseWithHonourOnceAndAnewAtEachOpening) {
     setScore(carol, seasonBoardId, 0);
     game.tap("MenuActive", "Ranking");
 
-    EXPECT_THAT(rowsOf(season),
-                ElementsAre("1|avatar/7|<color=#FF7F50>Bob the Bold</color>|Lvl 3: <color=#BC8252> 1700</color>",
-                            "2||alice.wam|Lvl 1: <color=#BC8252> 500</color>"));
+    EXPECT_THAT(
+        rowsOf(season),
+        ElementsAre("1|avatar/7|<color=#FF7F50>Bob the Bold</color>|Lvl 3: <color=#BC8252> 1700</color>",
+                    "2||alice.wam|Lvl 1: <color=#BC8252> 500</color>"));
     EXPECT_EQ(ownRowOf(season), "2|alice.wam|Lvl 2: <color=#BC8252> 500</color>");
     EXPECT_EQ(season.totalHonorText.text(), "2200");
     EXPECT_EQ(season.totalOzmarText.text(), "10220");
@@ -151,9 +154,10 @@ TEST_F(Rankings, TheTavernRanksByGoldStakedAndEntersAnIdlePlayerInTheSeason) {
     game.tap("MenuActive", "Tavern");
     game.tap("Tavern", "showRanking");
 
-    EXPECT_THAT(rowsOf(tavern),
-                ElementsAre("1|avatar/7|<color=#FF7F50>Bob the Bold</color>|Lvl 4: <color=#BC8252> 1700</color>",
-                            "2||carol.wam|Lvl 1: <color=#BC8252> 500</color>"));
+    EXPECT_THAT(
+        rowsOf(tavern),
+        ElementsAre("1|avatar/7|<color=#FF7F50>Bob the Bold</color>|Lvl 4: <color=#BC8252> 1700</color>",
+                    "2||carol.wam|Lvl 1: <color=#BC8252> 500</color>"));
     EXPECT_EQ(ownRowOf(tavern), "3|alice.wam|Lvl 1: <color=#BC8252> 0</color>");
     EXPECT_EQ(tavern.totalOzmarText.text(), "1110");
     EXPECT_EQ(game.get<Player>().GamePlayerData.CurrentHonor, 0);
@@ -206,13 +210,15 @@ TEST_F(Rankings, TheTeamEventListsItsPlayersAndTheWindowsThatEachTeamWon) {
     game.tap("LeaderBoard", "openEventLeaderboard");
 
     EXPECT_FALSE(season.active());
-    EXPECT_THAT(rowsOf(teams),
-                ElementsAre("1|avatar/7|<color=#FF7F50>Bob the Bold</color>|Team A: <color=#BC8252>90</color>",
-                            "3||alice.wam|Team B: <color=#BC8252>40</color>",
-                            "4|||Team A: <color=#BC8252>0</color>"));
+    EXPECT_THAT(
+        rowsOf(teams),
+        ElementsAre("1|avatar/7|<color=#FF7F50>Bob the Bold</color>|Team A: <color=#BC8252>90</color>",
+                    "3||alice.wam|Team B: <color=#BC8252>40</color>",
+                    "4|||Team A: <color=#BC8252>0</color>"));
     EXPECT_EQ(ownRowOf(teams), "3|alice.wam|Team B: <color=#BC8252>40</color>");
-    EXPECT_EQ(teams.pointsTeamA.text() + ", " + teams.pointsTeamB.text(), "Team A: 2, Team B: 1");
-    EXPECT_FLOAT_EQ(teams.targetFraction.value(), 2.0F / 3);
+    EXPECT_EQ(teams.teamScores.pointsAText.text(), "Team A: 2");
+    EXPECT_EQ(teams.teamScores.pointsBText.text(), "Team B: 1");
+    EXPECT_FLOAT_EQ(teams.teamScores.targetFraction.value(), 2.0F / 3);
 
     game.network.sent.clear();
     game.tap("CF_Leaderboard", "openSeasonLeaderboard");
@@ -228,7 +234,7 @@ TEST_F(Rankings, WithNoTeamEventItsBoardIsEmptyAndEven) {
     EXPECT_TRUE(teams.rankingObj.empty());
     EXPECT_EQ(ownRowOf(teams), "1|alice.wam|Team : <color=#BC8252>0</color>");
     EXPECT_EQ(teams.EventFinish.text(), "Event has finished");
-    EXPECT_EQ(teams.targetFraction.value(), 0.5F);
+    EXPECT_EQ(teams.teamScores.targetFraction.value(), 0.5F);
 }
 
 TEST_F(Rankings, ThePrizeListNamesTheSeasonsOzmarOrTheRunningEventsHero) {

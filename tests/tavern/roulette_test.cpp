@@ -104,7 +104,8 @@ TEST_F(PrizeWheel, ItTurnsByTheRepliedSpeedAndSendsTheAngleItRestsAt) {
 
 TEST_F(PrizeWheel, ASpinThatWouldNeverSlowDownEndsAtOnce) {
     for (const int deceleration : {0, -5}) {
-        tamper(0, fmt::format(R"({{"deceleration":{},"initialSpeed":400,"angleToFinish":90}})", deceleration));
+        tamper(0,
+               fmt::format(R"({{"deceleration":{},"initialSpeed":400,"angleToFinish":90}})", deceleration));
         game.tap(wheel.button);
         EXPECT_EQ(wheel.angle(), 90);
         EXPECT_TRUE(popup.active());
@@ -153,7 +154,8 @@ TEST_F(PrizeWheel, AnUnreadableReplyStartsNoSpinAndFreesTheScreen) {
         game.network.reply("RollRoulette_100", reply);
         game.tap(wheel.button);
         EXPECT_TRUE(game.errorPanel().starts_with("Exception: "));
-        EXPECT_FALSE(spin.isSpinning || game.get<Resources>().loadingFlag || game.get<Utility>().isLoadingData);
+        EXPECT_FALSE(spin.isSpinning || game.get<Resources>().loadingFlag ||
+                     game.get<Utility>().isLoadingData);
     }
 }
 

@@ -83,11 +83,12 @@ void visitDailyRewards(Tour& tour) {
 
 /// Other players join, and score on all three boards in the first windows of the running team event.
 void addRivals(TestGame& game) {
-    constexpr std::array names{"Thalia", "Bjorn Ironside", "", "Nefertari", "WWWWWWWWWWWWWWWWWWWW",
-                               "Leonidas", "", "Sigrid"};
+    constexpr std::array names{
+        "Thalia", "Bjorn Ironside", "", "Nefertari", "WWWWWWWWWWWWWWWWWWWW", "Leonidas", "", "Sigrid"};
     for (int number = 0; number < std::ssize(names); ++number) {
         TestGame rival{game.world};
         rival.signInAsGuest();
+        rival.setGold(hundredths(100'000));
         if (*names[number]) {
             rival.send("ChangeNameColor", "newName", fmt::format("{};{}", names[number], 29 - 4 * number));
             rival.send("ChangeAvatar", "avatarID", 2 + 3 * number);
@@ -131,7 +132,6 @@ void visitRankings(Tour& tour) {
 }
 
 void visit(Tour& tour) {
-    tour.picture("town");
     visitTavern(tour);
     visitDailyRewards(tour);
     visitRankings(tour);
@@ -144,10 +144,7 @@ void arrangeLateGame(Call& call) {
 } // namespace
 
 Area tavernArea() {
-    return {.name = "tavern",
-            .visit = visit,
-            .arrangeLateGame = arrangeLateGame,
-            .unbound = {}};
+    return {.name = "tavern", .visit = visit, .arrangeLateGame = arrangeLateGame, .unbound = {}};
 }
 
 } // namespace orvanta

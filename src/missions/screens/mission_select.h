@@ -4,20 +4,9 @@
 #include "missions/event_records.h"
 #include "missions/rules.h"
 #include "missions/screens/reward_labels.h"
+#include "missions/screens/team_scores.h"
 
 namespace orvanta {
-
-/// Both teams' points in an event mission, and a bar that they share by them.
-struct TeamScores : Panel {
-    using Panel::Panel;
-
-    void SetScores(std::int64_t teamA, std::int64_t teamB);
-
-    Label pointsAText{this, "pointsAText"};
-    Label pointsBText{this, "pointsBText"};
-    /// Team A's share, which fills the bar from the left.
-    Slider targetFraction{this, "targetFraction"};
-};
 
 /// One of a stage's two missions.
 struct MissionCard : Panel {

@@ -10,7 +10,7 @@ namespace orvanta {
 
 CF_Leaderboard::CF_Leaderboard(Node& parent) : Ranking(parent, "CF_Leaderboard", {}, Prizes::EVENT_REWARDS) {
     expose("openSeasonLeaderboard", &CF_Leaderboard::openSeasonLeaderboard);
-    SetScores(0, 0);
+    teamScores.SetScores(0, 0);
     hide();
 }
 
@@ -22,12 +22,6 @@ void CF_Leaderboard::closeButton() {
 void CF_Leaderboard::openSeasonLeaderboard() {
     get<LeaderBoard>().show();
     hide();
-}
-
-void CF_Leaderboard::SetScores(int teamA, int teamB) {
-    const auto left = static_cast<float>(std::max(teamA, 0));
-    const float total = left + static_cast<float>(std::max(teamB, 0));
-    ApplyFraction(total == 0 ? 0.5F : left / total);
 }
 
 std::string CF_Leaderboard::getPlayerName(const RootScore& leaderboard, std::string_view playerID) {
@@ -45,11 +39,9 @@ Task<> CF_Leaderboard::loadConfig() {
     const auto won = CF_Missions::GetCompletedMissionsWinPoints(event.missions, now());
     event.totalPointsTeamA = won.teamA;
     event.totalPointsTeamB = won.teamB;
-    SetScores(won.teamA, won.teamB);
+    teamScores.SetScores(won.teamA, won.teamB);
 
     const auto profiles = co_await get<Player>().GetAllConfig();
-    pointsTeamA.setText(fmt::format("Team A: {}", won.teamA));
-    pointsTeamB.setText(fmt::format("Team B: {}", won.teamB));
     rankingObj.clear();
     for (const CFPlayerDTO& member : event.teams.Players) {
         if (member.Points < 0) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/screens/team_scores.h"
 #include "tavern/screens/ranking.h"
 
 namespace orvanta {
@@ -11,17 +12,13 @@ public:
 
     void closeButton() override;
     void openSeasonLeaderboard();
-    void SetScores(int teamA, int teamB);
-    void ApplyFraction(float fraction) { targetFraction.setValue(fraction); }
 
     /// Empty for a player who is not on the page.
     static std::string getPlayerName(const RootScore& leaderboard, std::string_view playerID);
 
     Label EventFinish{this, "EventFinish"};
-    Label pointsTeamA{this, "pointsTeamA"};
-    Label pointsTeamB{this, "pointsTeamB"};
-    /// Team A's share of the bar, from the left.
-    Slider targetFraction{this, "targetFraction"};
+    /// The event missions that each team has won.
+    TeamScores teamScores{this, "teamScores"};
 
 private:
     void update() override;

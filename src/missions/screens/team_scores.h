@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/widgets.h"
+
+namespace orvanta {
+
+/// Both teams' scores in the team event, and a bar that they share by them.
+struct TeamScores : Panel {
+    using Panel::Panel;
+
+    void SetScores(std::int64_t teamA, std::int64_t teamB);
+
+    Label pointsAText{this, "pointsAText"};
+    Label pointsBText{this, "pointsBText"};
+    /// Team A's share, which fills the bar from the left.
+    Slider targetFraction{this, "targetFraction"};
+};
+
+} // namespace orvanta

@@ -125,9 +125,11 @@ void visitEvent(Tour& tour) {
         tour.game.skip(24h);
         tour.game.await(tour.game.get<EventBonus>().GetEventsBonus());
     }
-    tour.settle();
+    // No window is open at the very moment at which one gives way to the next.
+    tour.advance(1s);
     tour.open("Missions", "map-event");
     openFirstStage(tour);
+    tour.waitFor("Team A");
     for (CfMissionDTO& window : event.missions.Missions) {
         window.PointsA = 340;
         window.PointsB = 125;

@@ -4,4 +4,8 @@ ScreenGroup {
     LazyScreen { name: "BuildingUpgrade"; source: "BuildingUpgrade.qml" }
     LazyScreen { name: "BuildingInfo"; source: "BuildingInfo.qml" }
     LazyScreen { name: "BuildingTraining"; source: "BuildingTraining.qml" }
+    LazyScreen { name: "ResearchMain"; source: "ResearchMain.qml" }
+    LazyScreen { name: "ResearchSelected"; source: "ResearchSelected.qml" }
+    LazyScreen { name: "ResearchInfo"; source: "ResearchInfo.qml" }
+    LazyScreen { name: "ResearchLocked"; source: "ResearchLocked.qml" }
 }

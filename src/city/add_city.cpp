@@ -8,6 +8,11 @@
 #include "city/screens/building_training.h"
 #include "city/screens/building_upgrade.h"
 #include "city/screens/center_menu.h"
+#include "city/screens/research_info.h"
+#include "city/screens/research_locked.h"
+#include "city/screens/research_main.h"
+#include "city/screens/research_reduce_menu.h"
+#include "city/screens/research_selected.h"
 #include "city/shop.h"
 #include "city/training.h"
 #include "session/subsystems.h"
@@ -28,6 +33,12 @@ void addCity(Scene& scene, Layout& layout) {
     scene.add<BuildingUpgrade>(layout.menu(MenuId::MENU_BUILDING_UPGRADE));
     scene.add<BuildingInfo>(layout.menu(MenuId::MENU_BUILDING_INFO));
     scene.add<BuildingTraining>(layout.menu(MenuId::MENU_BUILDING_TRAINING));
+
+    auto& researchMenu = scene.add<ResearchMain>(layout.menu(MenuId::MENU_BUILDING_RESEARCH));
+    scene.add<ResearchReduceMenu>(researchMenu);
+    scene.add<ResearchSelected>(layout.menu(MenuId::MENU_BUILDING_RESEARCH_COST));
+    scene.add<ResearchInfo>(layout.menu(MenuId::MENU_BUILDING_RESEARCH_INFO));
+    scene.add<ResearchLocked>(layout.menu(MenuId::MENU_BUILDING_RESEARCH_LOCKED));
 }
 
 } // namespace orvanta

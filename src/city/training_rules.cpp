@@ -9,16 +9,8 @@
 namespace orvanta {
 namespace {
 
-/// Pays all of the cost or none of it.
-bool pay(std::vector<float>& stock, const TroopCost& cost) {
-    if (std::ssize(stock) < Resource::COUNT) return false;
-    const std::array<std::pair<int, float>, 3> amounts{
-        {{Resource::FOOD, cost.food}, {Resource::IRON, cost.iron}, {Resource::WOOD, cost.wood}}};
-    for (const auto& [resource, amount] : amounts) {
-        if (stock[resource] < amount) return false;
-    }
-    for (const auto& [resource, amount] : amounts) stock[resource] -= amount;
-    return true;
+std::array<std::pair<int, float>, 3> byResource(const TroopCost& cost) {
+    return {{{Resource::FOOD, cost.food}, {Resource::IRON, cost.iron}, {Resource::WOOD, cost.wood}}};
 }
 
 bool stepSlot(TrainingData& training, ResourcesData& resources, int slot) {
@@ -33,8 +25,10 @@ bool stepSlot(TrainingData& training, ResourcesData& resources, int slot) {
         return true;
     }
     const int type = training.SelectedTroops[slot];
-    if (!pay(resources.ResourcesValue, troopCost(type, training.CostPerTroops))) return false;
+    const TroopCost cost = troopCost(type, training.CostPerTroops);
+    if (!canPay(resources, cost)) return false;
 
+    for (const auto& [resource, amount] : byResource(cost)) resources.ResourcesValue[resource] -= amount;
     timer = training.TimePerTroop;
     int& trained = training.TotalTypeTroops[type - 1];
     trained = saturate(std::int64_t{trained} + 1);
@@ -81,6 +75,13 @@ TroopCost troopCost(int type, int costPerTroops) {
     constexpr int firstMonsterType = 8;
     if (type >= firstMonsterType) return {costPerTroops, costPerTroops, costPerTroops};
     return {.food = costPerTroops, .iron = costPerTroops / 2};
+}
+
+bool canPay(const ResourcesData& resources, const TroopCost& cost) {
+    return std::ranges::all_of(byResource(cost), [&](const auto& part) {
+        const float* stock = elementAt(resources.ResourcesValue, part.first);
+        return stock && *stock >= part.second;
+    });
 }
 
 void completeQueue(TrainingData& training) {

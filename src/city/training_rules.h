@@ -44,6 +44,7 @@ struct TroopCost {
 };
 
 TroopCost troopCost(int type, int costPerTroops);
+bool canPay(const ResourcesData& resources, const TroopCost& cost);
 
 /// Gives every array of the record its full length. The functions below rely on that.
 void completeQueue(TrainingData& training);

@@ -32,8 +32,39 @@ void visitTraining(Tour& tour) {
     tour.close();
 }
 
+void visitResearch(Tour& tour) {
+    tour.tap("Research");
+    tour.open("Study", "research-tree");
+    tour.visit("researchInfo0", "research-info");
+    tour.visit("research0", "research-start");
+    tour.tap("research0");
+    tour.close("Start research");
+    tour.advance(5s);
+    tour.picture("research-countdown");
+
+    tour.tap("research1");
+    tour.expectError("research-refused", [&] { tour.tap("Start research"); });
+    tour.close();
+
+    tour.visit("research0", "research-running");
+    tour.tap("research0");
+    tour.visit("Finish now", "research-offer");
+    tour.tap("Finish now");
+    tour.close("Buy");
+    tour.picture("research-finished");
+    tour.close();
+
+    tour.visit("researchInfo21", "research-info-deep");
+    tour.picture("research-middle");
+    tour.visit("research34", "research-locked");
+    tour.picture("research-last-tiers");
+    tour.close();
+    tour.close();
+}
+
 void visit(Tour& tour) {
     visitTraining(tour);
+    visitResearch(tour);
 }
 
 void arrangeLateGame(Call& call) {

@@ -99,6 +99,11 @@ Task<> BuildingTraining::closeTraining() {
     co_await get<Training>().SetTrainingCode();
 }
 
+void BuildingTraining::onHidden() {
+    input.setText("");
+    run(closeTraining());
+}
+
 void BuildingTraining::update() {
     if (SlotSelectedNumber > get<Training>().numSlots) SlotSelectedNumber = 0;
     fillSelectedSlot();
@@ -155,7 +160,10 @@ std::string_view BuildingTraining::statusOf(int index) const {
     const TrainingData& training = queue();
     if (training.SelectedTroops[index] == 0) return "Empty";
     if (!slotBusy(training, index)) return "Idle";
-    if (training.TroopsInCity >= get<Resources>().GameResourcesData.TotalPoblation) return "Town is full";
+    const ResourcesData& resources = get<Resources>().GameResourcesData;
+    if (training.TroopsInCity >= resources.TotalPoblation) return "Town is full";
+    if (!canPay(resources, troopCost(training.SelectedTroops[index], training.CostPerTroops)))
+        return "Needs resources";
     return get<Training>().awaitsUpload(index) ? "Starts on close" : "Training";
 }
 

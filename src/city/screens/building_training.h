@@ -80,7 +80,7 @@ public:
 
 private:
     void update() override;
-    void onHidden() override { run(closeTraining()); }
+    void onHidden() override;
     void drawFigures();
     void drawTroops(const TroopAllowance& unused);
     void updateTraining();

@@ -8,11 +8,11 @@
 #include "collection/powers.h"
 #include "economy/premium_features.h"
 #include "engine/lookup.h"
-#include "engine/text.h"
 #include "services/analytics.h"
 #include "services/hosted_economy.h"
 #include "session/bonus.h"
 #include "session/cloud_api.h"
+#include "session/out_of.h"
 #include "session/player.h"
 #include "session/screens/session_pop_up.h"
 
@@ -21,10 +21,6 @@ namespace {
 
 constexpr int secondsBetweenInventoryRefreshes = 120;
 constexpr int troopsLabel = Resource::COUNT;
-
-std::string outOf(std::string_view amount, std::string_view limit) {
-    return fmt::format("{} / {}", colored("F8913F", amount), limit);
-}
 
 } // namespace
 
@@ -106,8 +102,8 @@ void Resources::drawBar() {
             outOf(formatNumber(roundHalfEven(*stock, 2)), formatNumber(GameResourcesData.WarehouseSize)));
     }
     textValue[GOLD].setText(formatNumber(static_cast<float>(currentPlayerBalance.Balance) / 100));
-    textValue[troopsLabel].setText(outOf(std::to_string(get<Training>().GameTrainingData.TroopsInCity),
-                                         std::to_string(GameResourcesData.TotalPoblation)));
+    textValue[troopsLabel].setText(
+        outOf(get<Training>().GameTrainingData.TroopsInCity, GameResourcesData.TotalPoblation));
 }
 
 Task<> Resources::SaveID() {

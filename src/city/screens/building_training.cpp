@@ -4,7 +4,7 @@
 #include "city/training.h"
 #include "engine/lookup.h"
 #include "engine/read_error.h"
-#include "engine/text.h"
+#include "session/out_of.h"
 #include "session/resources.h"
 
 namespace orvanta {
@@ -191,9 +191,8 @@ void BuildingTraining::drawFigures() {
     CostPerTroopIron.setNumber(cost.iron);
     CostPerTroopWood.setNumber(cost.wood);
     CostPerTroopTime.setText(convertToHHMMSS(training.TimePerTroop));
-    CurentTroopsAndMaxSize.setText(fmt::format("{} / {}",
-                                               colored("F8913F", std::to_string(training.TroopsInCity)),
-                                               get<Resources>().GameResourcesData.TotalPoblation));
+    CurentTroopsAndMaxSize.setText(
+        outOf(training.TroopsInCity, get<Resources>().GameResourcesData.TotalPoblation));
 
     const int level = get<Buildings>().level(Buildings::BARRACKS);
     CurrentLevel.setText(fmt::format("Current Level: {}", level));

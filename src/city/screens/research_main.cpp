@@ -3,8 +3,8 @@
 #include "city/buildings.h"
 #include "city/research.h"
 #include "city/screens/research_reduce_menu.h"
-#include "engine/text.h"
 #include "session/menu_active.h"
+#include "session/out_of.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
 
@@ -95,8 +95,7 @@ void ResearchMain::drawEntry(int id, const ResearchData& research) {
     entry.researchValue.setRange(0, static_cast<float>(levels));
     entry.researchValue.setValue(static_cast<float>(level));
     entry.currentLevelResearch.setText(
-        runs ? convertToHHMMSS(secondsBetween(now(), research.researchFinishTime))
-             : fmt::format("{} / {}", colored("F8913F", std::to_string(level)), levels));
+        runs ? convertToHHMMSS(secondsBetween(now(), research.researchFinishTime)) : outOf(level, levels));
     entry.lockedResearch.setActive(!get<Research>().blockedSlot[id]);
 }
 

@@ -29,7 +29,7 @@ Sheet {
                 spacing: Theme.tight
 
                 Picture { Layout.alignment: Qt.AlignHCenter; name: "menu/staking"; size: 96; plate: true }
-                Heading { Layout.alignment: Qt.AlignHCenter; node: page.view.node("stakedQuantity") }
+                GameLabel { Layout.alignment: Qt.AlignHCenter; node: page.view.node("stakedQuantity"); size: Theme.headingSize; color: Theme.gold; font.bold: true }
                 GameLabel { Layout.alignment: Qt.AlignHCenter; node: page.view.node("currentLevel"); size: 21 }
                 RowLayout {
                     spacing: 8
@@ -99,7 +99,7 @@ Sheet {
                 spacing: 10
 
                 Picture { name: level.selected ? "ui/check" : "ui/lock"; size: 20; tint: level.selected ? Theme.gold : Theme.line }
-                Heading { Layout.preferredWidth: 26; text: level.index + 1; size: 21; horizontalAlignment: Text.AlignHCenter }
+                GameLabel { Layout.preferredWidth: 26; text: level.index + 1; color: Theme.gold; font.bold: true; horizontalAlignment: Text.AlignHCenter }
                 GameLabel { Layout.preferredWidth: 108; node: level.row; size: 18; font.bold: true }
                 GameLabel { Layout.fillWidth: true; node: page.view.node("totalLevels2/" + level.index); size: Theme.smallSize }
             }

@@ -54,6 +54,18 @@ bool Call::payOnce(std::int64_t hundredths, std::string_view reason, std::string
     return true;
 }
 
+std::map<std::string, std::int64_t> chargesOf(Call& call, const PlayerId& player, Instant from,
+                                              Instant until) {
+    std::map<std::string, std::int64_t> charges;
+    for (const Store::Row& row : call.transaction().store.all(
+             "SELECT reason, -sum(amount) FROM ledger WHERE player = ? AND amount < 0 AND at >= ? AND at < ? "
+             "GROUP BY reason",
+             {player, storedTime(from), storedTime(until)})) {
+        charges[row.text(0)] = row.number(1);
+    }
+    return charges;
+}
+
 PlayerBalance balanceRecord(Call& call) {
     const Store::Row entries = required(call.transaction().store.first(
         "SELECT count(*), coalesce(min(at), 0), coalesce(max(at), 0) FROM ledger WHERE player = ?",

@@ -103,6 +103,9 @@ ORVANTA_RECORD(RewardedVideosData, currentLevel, nextClaimVideo, quantityReward,
 
 /// What one advert earned: either a reward of its own, or a spin of the wheel and its prize.
 struct RewardedVideosRewards {
+    /// What a reply holds in place of the record when nothing was earned.
+    static constexpr std::string_view none = "0";
+
     /// A `RewardKind`.
     int typeReward = 0;
     int typeTroopRes = RewardKind::NO_TYPE;

@@ -8,11 +8,29 @@ namespace orvanta {
 namespace {
 
 constexpr Duration lookupTimeout = 30s;
+constexpr Duration interval = 500ms;
 
 } // namespace
 
 void ReferralProgram::start() {
     drop(lookUpAddress());
+}
+
+void ReferralProgram::update() {
+    finishedDate = !lacksCodeWithin(reminderPeriod);
+    if (finishedDate) return notificationRef.hide();
+    if (!std::exchange(blinkStarted_, true)) run(blink());
+}
+
+bool ReferralProgram::lacksCodeWithin(Duration period) const {
+    return !isReferralSet && dateRegisteredUser + period >= now();
+}
+
+Task<> ReferralProgram::blink() {
+    while (!finishedDate) {
+        notificationRef.setActive(!notificationRef.active());
+        co_await delay(interval);
+    }
 }
 
 Task<> ReferralProgram::lookUpAddress() {
@@ -29,19 +47,45 @@ Task<std::string> ReferralProgram::GetPublicIPAddress() {
     co_return response.ok() ? response.body : "";
 }
 
-Task<> ReferralProgram::GetReferralCode() {
+Task<std::string> ReferralProgram::ask(std::string logLabel, std::string endpoint,
+                                       FunctionArguments arguments) {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
+    std::string reply = co_await get<Functions>().call(std::move(endpoint), std::move(arguments));
+    log().debug("{}: {}", logLabel, reply);
+    co_return reply;
+}
+
+Task<> ReferralProgram::GetReferralCode() {
     FunctionValue address;
     if (publicNetworkAddress) address = *publicNetworkAddress;
-    const std::string reply = co_await get<Functions>().call("GetReferalCode", "currentIp", address);
-    log().debug("Get Referral Code: {}", reply);
-
-    const auto referral = fromJson<ReferalData>(reply);
+    const auto referral =
+        fromJson<ReferalData>(co_await ask("Get Referral Code", "GetReferalCode", {{"currentIp", address}}));
     if (referral.code != ReferalData::success) co_return;
     dateRegisteredUser = required(parseIso(referral.date_register), "a date");
     isReferralSet = referral.referral_set;
     userReferralCode = referral.referral_code;
     userReferralSetCode = referral.referral_set_code;
+}
+
+Task<> ReferralProgram::GetUsersReferred() {
+    auto referral = fromJson<ReferalData>(co_await ask("Get Users Referred", "GetUsersReferred"));
+    if (referral.code == ReferalData::success) referred_users = std::move(referral.referred_users);
+}
+
+Task<> ReferralProgram::AddReferralCode(std::string referralCode) {
+    co_await ask("Add Referral Code", "AddReferalCode", {{"referralCode", referralCode}});
+    co_await GetReferralCode();
+}
+
+Task<> ReferralProgram::ClaimGoldReferred(std::string id) {
+    co_await ask("Claim Gold Referral Code", "ClaimGoldReferred", {{"referredID", id}});
+    co_await GetUsersReferred();
+    const RaisedFlag overlay{get<Resources>().loadingFlag};
+    co_await get<Resources>().getPlayerBalance();
+}
+
+Task<> ReferralProgram::TestAddGoldReferal(std::string gold) {
+    co_await ask("TestAddGoldReferal Code", "TestAddGoldReferal", {{"gold", gold}});
 }
 
 } // namespace orvanta

@@ -1,14 +1,148 @@
 #include "economy/rewarded_ads_button.h"
 
+#include "collection/d_inventory.h"
+#include "economy/banner_ads.h"
+#include "economy/screens/rewards_table.h"
+#include "economy/screens/rewared_video_result.h"
+#include "engine/text.h"
 #include "session/resources.h"
+#include "session/screens/error_menu.h"
+#include "session/utility.h"
+#include "tavern/daily_rewards.h"
+#include "tavern/roulette_spin.h"
+#include "tavern/screens/roulette.h"
+
+#include <sodium.h>
+#include <zlib.h>
+
+#include <cstdio>
 
 namespace orvanta {
+namespace {
+
+std::string toBase64(std::string_view text) {
+    std::string encoded(sodium_base64_encoded_len(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                      text.size(), sodium_base64_VARIANT_ORIGINAL);
+    // The length counts the terminator.
+    encoded.pop_back();
+    return encoded;
+}
+
+} // namespace
+
+RewardedAdsButton::RewardedAdsButton(Node& parent) : Component(parent, "RewardedAdsButton") {
+    expose("LoadAd", &RewardedAdsButton::LoadAd);
+    expose("skipButton", &RewardedAdsButton::skipButton);
+    expose("confirmSkipButton", &RewardedAdsButton::confirmSkipButton);
+    expose("closeSkip", &RewardedAdsButton::closeSkip);
+}
+
+void RewardedAdsButton::update() {
+    if (std::exchange(claimCompleted, false)) get<RewaredVideo_Result>().showOnTop();
+
+    if (rewards) remainingSecondsNext = secondsBetween(now(), rewards->nextClaimVideo);
+    mainPanelTime.setText(rewards && remainingSecondsNext > 0 ? convertToHHMMSS(remainingSecondsNext) : "");
+
+    if (!get<DailyRewards>().isRoulette) get<FreeRoulette>().setActive(isRoulette);
+}
 
 Task<> RewardedAdsButton::CheckRewards() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
     const std::string reply = co_await get<Functions>().call("CheckRewardedVideo");
     log().debug("CHECK REWARDS: {}", reply);
     rewards = fromJsonIfAny<RewardedVideosData>(reply);
+}
+
+Task<> RewardedAdsButton::climb(Way way) {
+    auto& resources = get<Resources>();
+    const RaisedFlag busy{get<Utility>().isLoadingData};
+    const RaisedFlag overlay{resources.loadingFlag};
+    const std::string reply =
+        co_await get<Functions>().call(way == Way::Watched ? "ClaimRewardedVideo" : "SkipRewardedVideo");
+    log().debug("UPDATE REWARDS: {}", reply);
+
+    const std::vector<std::string> parts = splitReply(reply, 4);
+    resources.updateAllData(fromJson<TotalPlayerDataJson>(parts[0]));
+    get<DInventory>().reloadDInventory(fromJson<DInventoryData>(parts[1]));
+    rewards = fromJson<RewardedVideosData>(parts[2]);
+    if (parts[3] != RewardedVideosRewards::none) {
+        log().info("newDailyResult: {}", parts[3]);
+        present(fromJson<RewardedVideosRewards>(parts[3]), way);
+    }
+    co_await resources.getPlayerBalance();
+    co_await resources.updateResources();
+}
+
+void RewardedAdsButton::present(const RewardedVideosRewards& reward, Way way) {
+    get<RewaredVideo_Result>().rewardedVideoRewards = reward;
+    if (!reward.rouletteData) {
+        claimCompleted = true;
+        return;
+    }
+    if (way == Way::Skipped) get<BannerAds>().ShowBannerAd();
+    get<RouletteSpin>().start(*reward.rouletteData, reward.rouletteReward);
+    isRoulette = true;
+}
+
+void RewardedAdsButton::LoadAd() {
+    get<RewardsTable>().startingLoadingAdd = true;
+    log().info("Loading Ad: {}", _adUnitId);
+    get<Adverts>().load(_adUnitId, *this);
+}
+
+void RewardedAdsButton::ShowAd() {
+    get<Adverts>().show(_adUnitId, *this);
+}
+
+void RewardedAdsButton::OnAdLoaded(const std::string& unit) {
+    log().info("Ad Loaded: {}", unit);
+    if (unit == _adUnitId) ShowAd();
+}
+
+void RewardedAdsButton::OnAdShowComplete(const std::string& unit, Adverts::ShowState state) {
+    if (unit != _adUnitId) return;
+    get<RewardsTable>().startingLoadingAdd = false;
+    if (state != Adverts::ShowState::Completed) return;
+    log().info("Rewarded video completed");
+    run(ClaimRewards());
+}
+
+void RewardedAdsButton::OnAdFailedToLoad(const std::string& unit, const std::string& error,
+                                         const std::string& message) {
+    log().info("Error loading Ad Unit {}: {} - {}", unit, error, message);
+    get<RewardsTable>().startingLoadingAdd = false;
+}
+
+void RewardedAdsButton::OnAdShowFailure(const std::string& unit, const std::string& error,
+                                        const std::string& message) {
+    log().info("Error showing Ad Unit {}: {} - {}", unit, error, message);
+    get<RewardsTable>().startingLoadingAdd = false;
+}
+
+void RewardedAdsButton::skipButton() {
+    if (!rewards) return;
+    if (rewards->skippedVideos >= maxSkips)
+        return get<ErrorMenu>().open("Max. videos skipped", "Skip Videos");
+    ammountGoldSkip.setText(fmt::format("Cost: {}", videoSkipPrice(*rewards)));
+    confirmSkip.show();
+}
+
+Task<> RewardedAdsButton::confirmSkipButton() {
+    confirmSkip.hide();
+    if (!rewards) co_return;
+    if (!get<Resources>().canAfford(videoSkipPrice(*rewards))) {
+        co_return get<ErrorMenu>().open("Increase Chance", "Not enought gold");
+    }
+    co_await SkipRewards();
+}
+
+std::string RewardedAdsButton::generateChecksum(std::string_view text) const {
+    const std::string encoded = toBase64(text);
+    std::printf("String en Base64: %s\n", encoded.c_str());
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(encoded.data()), encoded.size());
+    log().info("crcResult: {}", checksum);
+    return std::to_string(checksum);
 }
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "engine/lookup.h"
 #include "engine/numbers.h"
+#include "missions/rules.h"
 
 namespace orvanta {
 namespace {
@@ -45,6 +46,22 @@ bool earningsClaimable(const StakeData& stake, Instant at) {
 std::string_view unstakedClaimRefusal(const StakeData& stake, Instant at) {
     if (!stake.pendingWithdraw) return "Nothing is unstaked";
     return at < stake.startWithdraw + StakeRules::unstakeWait ? "Not yet due" : "";
+}
+
+int referredLevel(double score) {
+    constexpr int firstPassedLevel = 3;
+    for (int passed = stageCount - 1; passed >= 0; --passed) {
+        if (score > levelTables().honorToPass(passed)) return passed + firstPassedLevel;
+    }
+    return 1;
+}
+
+bool referralClaimable(int level, Instant lastClaim, Instant at) {
+    return level >= ReferralRules::claimLevel && lastClaim + ReferralRules::claimWait < at;
+}
+
+std::int64_t videoSkipPrice(const RewardedVideosData& ladder) {
+    return std::int64_t{2} * valueAt(ladder.quantityReward, 2);
 }
 
 int lotteryPot(int totalGold) {

@@ -92,10 +92,18 @@ struct ReferralRules {
     static constexpr int maxReferred = 50;
 };
 
+/// The level that the referral program credits a season score with. It goes from 1 straight to 3.
+int referredLevel(double score);
+
+bool referralClaimable(int level, Instant lastClaim, Instant at);
+
 struct AdvertRules {
     static constexpr int MAX_LEVELS = 50;
     static constexpr int maxSkips = 5;
 };
+
+/// In whole gold: twice the amount of the third step, whichever step is skipped.
+std::int64_t videoSkipPrice(const RewardedVideosData& ladder);
 
 /// What a step of the ladder gives; the back end says how much. `RewardKind::NOTHING` is a free spin.
 struct LadderStep {

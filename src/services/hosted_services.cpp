@@ -5,6 +5,7 @@
 #include "services/authentication.h"
 #include "services/functions.h"
 #include "services/hosted_economy.h"
+#include "services/house_adverts.h"
 #include "services/leaderboards.h"
 #include "services/settings.h"
 #include "services/transport.h"
@@ -31,6 +32,7 @@ void addServices(Scene& scene) {
     scene.add<HostedEconomy>(session);
     scene.add<Leaderboards>(session);
     scene.add<Analytics>(session, scene.get<Random>());
+    scene.provide<Adverts>(scene.add<HouseAdverts>(scene.root()));
 }
 
 } // namespace orvanta

@@ -1,9 +1,52 @@
 #include "backend/economy/adverts.h"
 
 #include "backend/balance.h"
+#include "backend/collection/items.h"
+#include "backend/tavern/rewards.h"
+#include "backend/tavern/wheels.h"
+#include "backend/town.h"
 #include "economy/rules.h"
 
 namespace orvanta {
+namespace {
+
+RewardedVideosRewards climb(Call& call) {
+    auto& book = call.own<AdvertBook>();
+    const RewardsRoulette reward = ladderReward(book.step++);
+    book.nextAdvert = call.now() + balance::economy::advertCoolDown;
+    if (reward.typeReward == RewardKind::NOTHING) {
+        const FreeSpin spin = grantFreeSpin(call);
+        return {.rouletteData = spin.rouletteData, .rouletteReward = spin.rouletteReward};
+    }
+    grantReward(call, reward, "advert");
+    return {reward.typeReward, reward.resPowerType, reward.quantity};
+}
+
+std::string ladderReply(Call& call, std::string_view reward) {
+    return snapshotReply(call) + ';' + itemsReply(call) + ';' + toJson(advertLadder(call)) + ';' +
+           std::string(reward);
+}
+
+/// A video that is reported twice, too early or after the last step earns nothing.
+std::string claimVideo(Call& call) {
+    const auto& book = call.own<AdvertBook>();
+    if (book.step > AdvertRules::MAX_LEVELS || call.now() < book.nextAdvert) {
+        return ladderReply(call, RewardedVideosRewards::none);
+    }
+    return ladderReply(call, toJson(climb(call)));
+}
+
+/// The gold buys off the cool-down as well as the video.
+std::string skipVideo(Call& call) {
+    auto& book = call.own<AdvertBook>();
+    require(book.step <= AdvertRules::MAX_LEVELS, "Every step is done.");
+    require(book.skips < AdvertRules::maxSkips, "No more videos can be skipped.");
+    call.charge(hundredths(videoSkipPrice(advertLadder(call))), "advert skip");
+    ++book.skips;
+    return ladderReply(call, toJson(climb(call)));
+}
+
+} // namespace
 
 RewardsRoulette ladderReward(int step) {
     constexpr int roundLength = std::ssize(ladderRound);
@@ -31,6 +74,8 @@ RewardedVideosData advertLadder(Call& call) {
 void addAdverts(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back([](Call& call) { call.own<AdvertBook>().nextAdvert = call.now(); });
     rulebook.endpoints["CheckRewardedVideo"] = [](Call& call) { return toJson(advertLadder(call)); };
+    rulebook.endpoints["ClaimRewardedVideo"] = claimVideo;
+    rulebook.endpoints["SkipRewardedVideo"] = skipVideo;
 }
 
 } // namespace orvanta

@@ -1,6 +1,15 @@
 #include "backend/economy/referrals.h"
 
-#include "economy/records.h"
+#include "backend/balance.h"
+#include "backend/economy/staking.h"
+#include "backend/economy/withdrawals.h"
+#include "backend/ledger.h"
+#include "economy/rules.h"
+#include "engine/numbers.h"
+#include "engine/text.h"
+#include "tavern/rules.h"
+
+#include <cctype>
 
 namespace orvanta {
 namespace {
@@ -32,11 +41,71 @@ std::string getReferralCode(Call& call) {
                               .referral_set_code = book.friendsCode});
 }
 
+std::string addReferralCode(Call& call) {
+    std::string code{trim(call.textArgument("referralCode"))};
+    for (char& character : code)
+        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+
+    auto& book = call.own<ReferralBook>();
+    require(book.friendsCode.empty(), "A referral code has been entered already.");
+    require(call.now() <= book.registered + ReferralRules::entryPeriod,
+            "The time to enter a referral code is over.");
+    require(code != book.code, "This is your own referral code.");
+    const PlayerId& referrer = call.shared<ReferralCodeBook>(code).owner;
+    require(!referrer.empty(), "No player has this referral code.", Refusal::NotFound);
+
+    auto& referred = call.of<ReferralBook>(referrer).referred;
+    require(std::ssize(referred) < ReferralRules::maxReferred, "This referral code is used up.");
+    referred.push_back({.player = call.player(), .since = call.now(), .lastClaim = call.now()});
+    book.friendsCode = code;
+    return getReferralCode(call);
+}
+
+/// The referrer's unclaimed share, in hundredths. Gold that is staked or withdrawn stays its owner's, so it
+/// does not count as spent.
+std::int64_t goldOwed(Call& call, const Referral& referral) {
+    std::int64_t spent = 0;
+    const Instant end = referral.since + ReferralRules::earningPeriod;
+    for (const auto& [reason, amount] : chargesOf(call, referral.player, referral.since, end)) {
+        if (reason != stakeReason && reason != withdrawalReason) spent += amount;
+    }
+    return spent * balance::economy::referralPercent / 100 - referral.paid;
+}
+
+std::string getUsersReferred(Call& call) {
+    std::vector<ReferredUser> users;
+    for (const Referral& referral : call.own<ReferralBook>().referred) {
+        users.push_back(
+            {.User_ID = referral.player,
+             .Gold_Ref = formatNumber(static_cast<double>(goldOwed(call, referral)) / hundredths(1)),
+             .Date_Ref = formatIso(referral.since),
+             .LastClaimDate = formatIso(referral.lastClaim)});
+    }
+    return toJson(ReferalData{.code = std::string(ReferalData::success), .referred_users = users});
+}
+
+std::string claimGoldReferred(Call& call) {
+    auto& referred = call.own<ReferralBook>().referred;
+    const auto referral = std::ranges::find(referred, call.textArgument("referredID"), &Referral::player);
+    require(referral != referred.end(), "You have not referred this player.", Refusal::NotFound);
+    const int level = referredLevel(static_cast<double>(call.score(seasonBoardId, referral->player)));
+    require(referralClaimable(level, referral->lastClaim, call.now()), "This gold cannot be claimed yet.");
+
+    const std::int64_t owed = goldOwed(call, *referral);
+    call.pay(owed, "referral");
+    referral->paid += owed;
+    referral->lastClaim = call.now();
+    return getUsersReferred(call);
+}
+
 } // namespace
 
 void addReferrals(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back(registerPlayer);
     rulebook.endpoints["GetReferalCode"] = getReferralCode;
+    rulebook.endpoints["AddReferalCode"] = addReferralCode;
+    rulebook.endpoints["GetUsersReferred"] = getUsersReferred;
+    rulebook.endpoints["ClaimGoldReferred"] = claimGoldReferred;
 }
 
 } // namespace orvanta

@@ -9,8 +9,10 @@ struct Referral {
     PlayerId player;
     Instant since;
     Instant lastClaim;
+    /// What the owner has claimed from this player so far, in hundredths.
+    std::int64_t paid = 0;
 };
-ORVANTA_RECORD(Referral, player, since, lastClaim)
+ORVANTA_RECORD(Referral, player, since, lastClaim, paid)
 
 struct ReferralBook {
     static constexpr std::string_view documentName = "referrals";

@@ -8,18 +8,31 @@ import "tavern" as Tavern
 
 // The town with its controls, and every menu over it.
 Item {
-    City.Town { anchors.fill: parent }
-    Session.TownControls { anchors.fill: parent }
-
+    // Shrinks to make room for the banner, so that every screen keeps the height it was designed for.
     Item {
-        anchors.fill: parent
+        width: parent.width / scale
+        height: parent.height
+        scale: banner.visible ? 1 - banner.height / height : 1
+        transformOrigin: Item.TopLeft
 
-        Session.Screens {}
-        City.Screens {}
-        Missions.Screens {}
-        Collection.Screens {}
-        Economy.Screens {}
-        Tavern.Screens {}
+        City.Town { anchors.fill: parent }
+        Session.TownControls { anchors.fill: parent }
+
+        Item {
+            anchors.fill: parent
+
+            Session.Screens {}
+            City.Screens {}
+            Missions.Screens {}
+            Collection.Screens {}
+            Economy.Screens {}
+            Tavern.Screens {}
+        }
+    }
+
+    Economy.HouseBanner {
+        id: banner
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 
     Missions.Toasts { anchors.fill: parent }

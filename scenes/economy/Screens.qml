@@ -7,6 +7,6 @@ ScreenGroup {
     LazyScreen { name: "StakeMenu"; source: "Staking.qml" }
     LazyScreen { name: "ReferalBoard"; source: "Referrals.qml" }
     LazyScreen { name: "RewardsTable"; source: "AdvertLadder.qml" }
-    LazyScreen { name: "RewaredVideo_Result"; source: "AdvertReward.qml" }
+    LazyScreen { name: "RewaredVideo_Result"; source: "../tavern/RewardPopup.qml" }
     LazyScreen { node: Scene.view("HouseAdverts").node("video"); source: "HouseVideo.qml" }
 }

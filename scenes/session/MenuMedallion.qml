@@ -6,6 +6,10 @@ Tappable {
     id: medallion
 
     property string picture
+    // Shows a dot: something waits there.
+    property bool marked: false
+    // Shown to the left, unless it is empty.
+    property string countdown
 
     implicitWidth: 76
     implicitHeight: 72
@@ -26,6 +30,28 @@ Tappable {
             size: 34
             tint: Theme.gold
         }
+    }
+
+    Rectangle {
+        visible: medallion.marked
+        x: 50
+        width: 18
+        height: 18
+        radius: 9
+        color: Theme.danger
+        border { color: Theme.text; width: 2 }
+    }
+
+    Rectangle {
+        visible: medallion.countdown !== ""
+        x: 6 - width
+        y: 16
+        width: 80
+        height: 24
+        radius: 12
+        color: Theme.glass
+
+        GameLabel { anchors.centerIn: parent; text: medallion.countdown; size: Theme.smallSize; color: Theme.gold }
     }
 
     Rectangle {

@@ -59,10 +59,10 @@ Item {
         spacing: 10
 
         SideEntry { text: "Daily"; picture: "menu/daily-rewards"; opens: "DailyRewards" }
-        SideEntry { text: "Videos"; picture: "menu/adverts"; opens: "Rewards" }
+        SideEntry { text: "Videos"; picture: "menu/adverts"; opens: "Rewards"; countdown: Scene.view("RewardedAdsButton").node("mainPanelTime").text }
         SideEntry { text: "Wallet"; picture: "menu/deposit"; opens: "Deposit_Withdraw" }
         SideEntry { text: "Staking"; picture: "menu/staking"; opens: "Staking" }
-        SideEntry { text: "Referral"; picture: "menu/referral"; opens: "ReferalProgram" }
+        SideEntry { text: "Referral"; picture: "menu/referral"; opens: "ReferalProgram"; marked: Scene.view("ReferralProgram").node("notificationRef").active }
         SideEntry { text: "News"; picture: "menu/news"; opens: "News" }
     }
 

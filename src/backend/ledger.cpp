@@ -57,7 +57,7 @@ bool Call::payOnce(std::int64_t hundredths, std::string_view reason, std::string
 std::map<std::string, std::int64_t> chargesOf(Call& call, const PlayerId& player, Instant from,
                                               Instant until) {
     std::map<std::string, std::int64_t> charges;
-    for (const Store::Row& row : call.transaction().store.all(
+    for (const Store::Row& row : call.transaction().store.run(
              "SELECT reason, -sum(amount) FROM ledger WHERE player = ? AND amount < 0 AND at >= ? AND at < ? "
              "GROUP BY reason",
              {player, storedTime(from), storedTime(until)})) {

@@ -1,7 +1,0 @@
-import Orvanta
-import "../tavern"
-
-RewardPopup {
-    view: Scene.view("RewaredVideo_Result")
-    title: "Video reward"
-}

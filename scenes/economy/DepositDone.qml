@@ -8,7 +8,7 @@ GamePopup {
     view: Scene.view("DepositWithdraw")
     picture: "resource/gold"
     title: "Deposit complete"
-    message: "Your OZMAR has arrived, and has been added to your gold."
+    message: "Your OZMAR has been added to your gold."
     onCloseRequested: view.call("closeDone")
 
     buttons: GameButton {

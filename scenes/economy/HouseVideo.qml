@@ -24,8 +24,8 @@ Sheet {
     Repeater {
         model: [
             { backdrop: "scenery/town", picture: "building/3", title: "Raise a city", text: "Nine buildings, from a humble farm to the mightiest of walls." },
-            { backdrop: "scenery/map", picture: "monster/7", title: "Lead your heroes", text: "Fifty stages of monsters stand between you and the season's crown." },
-            { backdrop: "scenery/title", picture: "ozmar/zeus", title: "Gather the gods", text: "Unite the Ozmars of a civilisation, and your whole town prospers." }
+            { backdrop: "scenery/map", picture: "hero/achilles", title: "Lead your heroes", text: "Fifty stages of monsters stand between you and the season's crown." },
+            { backdrop: "scenery/town", picture: "ozmar/zeus", title: "Gather the gods", text: "Unite the Ozmars of a civilisation, and your whole town prospers." }
         ]
 
         Item {

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvanta
 import "../kit"
+import "../tavern"
 
 Sheet {
     id: page
@@ -125,6 +126,13 @@ Sheet {
         size: 21
     }
 
+    Card {
+        anchors.fill: friends
+        visible: friends.count === 0
+
+        Picture { anchors { centerIn: parent; verticalCenterOffset: -100 } name: "menu/referral"; size: 120; tint: Theme.line }
+    }
+
     GameList {
         id: friends
         anchors { fill: parent; leftMargin: count.x; topMargin: count.height + Theme.gap }
@@ -143,7 +151,7 @@ Sheet {
                 anchors.fill: parent
                 spacing: Theme.gap
 
-                Picture { name: friend.row.node("avatar").picture || "menu/profile"; size: 56; plate: true }
+                Avatar { node: friend.row.node("avatar"); size: 56 }
                 ColumnLayout {
                     spacing: 4
 

@@ -3,6 +3,7 @@
 #include "backend/economy/withdrawals.h"
 #include "economy/deposit_withdraw.h"
 #include "economy/screens/deposit_withdraw_menu.h"
+#include "session/resources.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST_F(Deposits, ThoseLeftUnverifiedAreCreditedOnceAtStartUp) {
 
     startAgain();
     EXPECT_EQ(player.gold(), 1250);
+    EXPECT_EQ(player.get<Resources>().currentPlayerBalance.Balance, 1250);
 
     startAgain();
     EXPECT_EQ(credit(pending), DepositCode::DUPLICATE);

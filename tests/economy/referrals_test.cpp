@@ -1,6 +1,9 @@
 #include "backend/economy/referrals.h"
 #include "economy/referral_program.h"
+#include "economy/screens/referal_board.h"
+#include "missions/rules.h"
 #include "session/resources.h"
+#include "session/screens/session_pop_up.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,167 @@ TEST(Referrals, OnlyAReadableSuccessChangesTheState) {
     EXPECT_TRUE(referrals.isReferralSet);
     EXPECT_EQ(referrals.dateRegisteredUser, SimulatedClock::epoch);
     EXPECT_FALSE(game.get<Resources>().loadingFlag);
+}
+
+TEST(Referrals, TheMarkBlinksForTwoDaysAndTheEntryIsOpenForFive) {
+    TestGame game;
+    game.clock.offset = 9h;
+    const Panel& mark = game.get<ReferralProgram>().notificationRef;
+    const ReferalBoard& board = game.get<ReferalBoard>();
+    EXPECT_FALSE(mark.active());
+    game.signInAsGuest();
+    game.tap("MenuActive", "ReferalProgram");
+
+    for (const auto& [wait, shown] : {std::pair<Duration, bool>{0s, true},
+                                      {499ms, true},
+                                      {1ms, false},
+                                      {47h, true},
+                                      {1h, false},
+                                      {500ms, false}}) {
+        game.skip(wait);
+        EXPECT_EQ(mark.active(), shown) << wait.count();
+    }
+
+    game.skip(72h - 1s);
+    EXPECT_TRUE(board.referalInputCode.active());
+    game.skip(1s);
+    EXPECT_FALSE(board.referalInputCode.active());
+}
+
+struct TwoFriends : testing::Test {
+    TwoFriends() {
+        ana.signInAsGuest();
+        ben.signInAsGuest();
+    }
+
+    static std::string codeOf(TestGame& game) { return game.get<ReferralProgram>().userReferralCode; }
+
+    ReferalBoard& reopenBoard() {
+        ana.tap("MenuActive", "ReferalProgram");
+        ana.tap("ReferalBoard", "closeButton");
+        return ana.get<ReferalBoard>();
+    }
+
+    void benSpends(int gold) {
+        ben.inspect([&](Call& call) { call.charge(hundredths(gold), "test"); });
+    }
+
+    /// The least honour that the program counts as level 5.
+    void benReachesLevelFive() {
+        ben.inspect([](Call& call) {
+            call.addScore(seasonBoardId,
+                          levelTables().honorToPass(2) + 1 - call.score(seasonBoardId, call.player()));
+        });
+    }
+
+    TestWorld world;
+    TestGame ana{world};
+    TestGame ben{world};
+};
+
+TEST_F(TwoFriends, OneEntersTheCodeAndTheOtherClaimsAShareOfWhatTheySpend) {
+    ben.tap("MenuActive", "ReferalProgram");
+    auto& entry = ben.get<ReferalBoard>();
+    EXPECT_FALSE(entry.applyReferalButton.active());
+    entry.input.setText(codeOf(ben));
+    ben.tap("ReferalBoard", "ApplyReferralCode");
+    EXPECT_EQ(ben.errorMenu(), "Referral Code: The referral code can't be the same than your referral code");
+    EXPECT_FALSE(entry.confirmMenu.active());
+
+    benSpends(100);
+    ben.skip(1s);
+    entry.input.setText(codeOf(ana));
+    ben.tap("ReferalBoard", "ApplyReferralCode");
+    ben.tap("ReferalBoard", "ConfirmReferralCode");
+    EXPECT_EQ(entry.referalAlreadySetCode.text(), codeOf(ana));
+    EXPECT_FALSE(entry.referalInputCode.active() || entry.confirmMenu.active());
+
+    benSpends(525);
+    ben.send("AddGoldStake", "quantityGold", 1000);
+    benReachesLevelFive();
+    // Far from UTC, where a claim time that was read as local time would be hours off.
+    world.clock.offset = -7h;
+    ana.skip(47h);
+    const ReferalBoard::Row& waiting = reopenBoard().rankingObj[0];
+    EXPECT_EQ(waiting.gold.text(), "Gold: 10.5");
+    EXPECT_EQ(waiting.countdown.text(), "01:00:00");
+    EXPECT_EQ(waiting.until.text(), "Until: 15/04/2026 02:00:01");
+    EXPECT_FALSE(waiting.claim.active());
+    EXPECT_EQ(ana.refusalOf("ClaimGoldReferred", "referredID", ben.playerId()), Refusal::Conflict);
+
+    ana.skip(1h + 1s);
+    ReferalBoard& board = reopenBoard();
+    ana.tap(board.rankingObj[0].claim);
+    EXPECT_EQ(ana.get<Resources>().currentPlayerBalance.Balance, hundredths(5000) + 1050);
+    EXPECT_EQ(board.quantityUsers.text(), "Referred Users: 1 / 50");
+    EXPECT_EQ(board.rankingObj[0].gold.text(), "Gold: 0");
+    EXPECT_EQ(board.rankingObj[0].countdown.text(), "48:00:00");
+}
+
+TEST_F(TwoFriends, AClaimNeedsLevelFiveAndTheSessionAndCoversOnlyThePeriod) {
+    ben.send("AddReferalCode", "referralCode", codeOf(ana));
+    benSpends(100);
+    ana.skip(ReferralRules::earningPeriod);
+    benSpends(1000);
+    EXPECT_EQ(reopenBoard().rankingObj[0].countdown.text(), "At level 5");
+    EXPECT_EQ(ana.refusalOf("ClaimGoldReferred", "referredID", ben.playerId()), Refusal::Conflict);
+    EXPECT_EQ(ana.refusalOf("ClaimGoldReferred", "referredID", ana.playerId()), Refusal::NotFound);
+
+    benReachesLevelFive();
+    ana.network.reply("VerifyID", "1");
+    ana.tap(reopenBoard().rankingObj[0].claim);
+    EXPECT_TRUE(ana.get<SessionPopUp>().active());
+    EXPECT_EQ(ana.gold(), hundredths(5000));
+
+    ana.send("ClaimGoldReferred", "referredID", ben.playerId());
+    EXPECT_EQ(ana.gold(), hundredths(5002));
+}
+
+TEST_F(TwoFriends, TheBackEndTakesOneValidCodeInTime) {
+    const auto enter = [](TestGame& game, const std::string& code) {
+        return game.refusalOf("AddReferalCode", "referralCode", code);
+    };
+    EXPECT_EQ(enter(ben, "NOBODY"), Refusal::NotFound);
+    EXPECT_EQ(enter(ben, codeOf(ben)), Refusal::Conflict);
+
+    ana.inspect([](Call& call) { call.own<ReferralBook>().referred.resize(ReferralRules::maxReferred); });
+    EXPECT_EQ(enter(ben, codeOf(ana)), Refusal::Conflict);
+    ana.inspect([](Call& call) { call.own<ReferralBook>().referred.clear(); });
+    EXPECT_EQ(enter(ben, " " + codeOf(ana)), 0);
+    EXPECT_EQ(enter(ben, codeOf(ana)), Refusal::Conflict);
+
+    ana.skip(ReferralRules::entryPeriod + 1s);
+    EXPECT_EQ(enter(ana, codeOf(ben)), Refusal::Conflict);
+    EXPECT_EQ(ana.refusalOf("TestAddGoldReferal", "gold", "100"), Refusal::NotFound);
+}
+
+TEST(ReferralList, HoldsFiftyOfTheReferredPlayersWhoHaveAScore) {
+    TestGame game;
+    game.signInAsGuest();
+    const double fourthThreshold = levelTables().honorToPass(3);
+    RootScore page{.results = {{"stranger", "eve#1", 0, 9e6},
+                               {"0", "idle#1", 1, 0},
+                               {"1", "ana#1234", 2, fourthThreshold + 1},
+                               {"2", "ben#1", 3, fourthThreshold}}};
+    for (int id = 3; id <= 51; ++id) page.results.push_back({std::to_string(id), "more#1", id, 1});
+    std::vector<ReferredUser> users;
+    for (int id = 0; id <= 51; ++id) users.push_back({std::to_string(id), "1", "soon", "lately"});
+    users.push_back({"1", "7", "soon", "lately"});
+    game.network.reply("/v1/leaderboards/GlobalRank_1/scores", toJson(page));
+    game.network.reply("GetUsersReferred", toJson(ReferalData{.code = "200", .referred_users = users}));
+
+    game.tap("MenuActive", "ReferalProgram");
+
+    const auto& board = game.get<ReferalBoard>();
+    EXPECT_EQ(board.quantityUsers.text(), "Referred Users: 50 / 50");
+    const ReferalBoard::Row& first = board.rankingObj[0];
+    EXPECT_EQ(first.playerName.text(), "ana");
+    EXPECT_EQ(first.gold.text(), "Gold: 7");
+    EXPECT_EQ(first.until.text() + first.countdown.text(), "");
+    EXPECT_FALSE(first.claim.active());
+    EXPECT_TRUE(first.honor.text().starts_with("Lvl 6 "));
+    EXPECT_TRUE(board.rankingObj[1].honor.text().starts_with("Lvl 5 "));
+    EXPECT_EQ(board.rankingObj[2].honor.text(), "Lvl 1 <color=#BC8252> 1</color>");
 }
 
 } // namespace

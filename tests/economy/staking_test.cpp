@@ -1,6 +1,9 @@
 #include "backend/economy/staking.h"
+#include "economy/screens/stake_menu.h"
 #include "economy/stake.h"
 #include "session/bonus.h"
+#include "session/resources.h"
+#include "session/utility.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +83,104 @@ TEST(Staking, ACallThatGivesNoRecordKeepsThePreviousOne) {
     game.await(game.get<Stake>().UpdateStakedGold());
 
     EXPECT_EQ(game.get<Stake>().stakeData.value().totalSaved, 500);
+}
+
+struct StakingScreen : testing::Test {
+    StakingScreen() {
+        game.signInAsGuest();
+        game.tap("MenuActive", "Staking");
+    }
+
+    void stake(const std::string& amount) {
+        game.tap("StakeMenu", "openStakeMenu");
+        menu.stakeMenu.stakeInput.setText(amount);
+        game.tap("StakeAdd", "stakeGold");
+    }
+
+    void unstake(const std::string& amount) {
+        game.tap("StakeMenu", "openUnstakeMenu");
+        menu.unstakeMenu.stakeInput.setText(amount);
+        game.tap("UnstakeAdd", "unstakeGold");
+    }
+
+    TestGame game;
+    StakeMenu& menu = game.get<StakeMenu>();
+};
+
+TEST_F(StakingScreen, GoldGoesInAndComesBackThroughBothWaits) {
+    stake("3650");
+    EXPECT_EQ(game.network.lastBody("AddGoldStake"), R"({"quantityGold":"3650"})");
+    EXPECT_EQ(game.get<Resources>().currentPlayerBalance.Balance, hundredths(1350));
+    EXPECT_EQ(menu.stakedQuantity.text(), "Staked: 3650");
+    EXPECT_EQ(menu.stakeMenu.currentLevel.text(), "Current Level: 5");
+    EXPECT_EQ(menu.totalLevels2[4].state().color, "#FAAF16");
+    EXPECT_EQ(menu.totalLevels[5].state().color, "#FFFFFF");
+
+    game.skip(48h);
+    EXPECT_EQ(menu.rewardQuantity.text(), "Rewards: 1.6");
+    unstake("1825");
+    const StakeAdd& panel = menu.unstakeMenu;
+    EXPECT_EQ(panel.claimTime.text(), "Date to claim: 10/01/2026 09:00:00");
+    EXPECT_EQ(panel.unstakedQuantity.text(), "Unstaked Amount: 1825");
+
+    game.skip(72h - 1ms);
+    EXPECT_FALSE(panel.claimButton.enabled());
+    EXPECT_EQ(game.refusalOf("ClaimUnstakedGold"), Refusal::Conflict);
+    game.skip(1ms);
+    EXPECT_TRUE(panel.claimButton.enabled());
+    game.tap("UnstakeAdd", "claimUnstakedGold");
+    EXPECT_EQ(panel.claimTime.text(), "");
+    EXPECT_EQ(game.refusalOf("ClaimUnstakedGold"), Refusal::Conflict);
+    EXPECT_EQ(game.gold(), hundredths(1350 + 1825));
+
+    game.skip(48h);
+    EXPECT_EQ(menu.timeText.text(), "00:00:00");
+    EXPECT_FALSE(menu.claimButton.active());
+    EXPECT_EQ(game.refusalOf("ClaimGeneratedGold"), Refusal::Conflict);
+    game.skip(1ms);
+    EXPECT_TRUE(menu.claimButton.active());
+    EXPECT_EQ(menu.rewardQuantity.text(), "Rewards: 3.6");
+    game.tap("StakeMenu", "claimTokens");
+    EXPECT_EQ(game.get<Resources>().currentPlayerBalance.Balance, hundredths(1350 + 1825) + 360);
+    EXPECT_EQ(menu.timeText.text(), "168:00:00");
+    game.skip(1s);
+    EXPECT_EQ(menu.rewardQuantity.text(), "Rewards: 0");
+}
+
+TEST_F(StakingScreen, ASecondUnstakeJoinsTheFirstAndRestartsItsWait) {
+    stake("100");
+    unstake("30");
+    game.skip(48h);
+    unstake("20");
+    EXPECT_EQ(menu.unstakeMenu.unstakedQuantity.text(), "Unstaked Amount: 50");
+    EXPECT_EQ(menu.unstakeMenu.claimTime.text(), "Date to claim: 10/01/2026 09:00:00");
+}
+
+TEST_F(StakingScreen, NoMoreThanThereIsCanBeMoved) {
+    game.setGold(1050);
+    stake("11");
+    EXPECT_EQ(game.errorMenu(), "Incorrect Amount: Amount above the game balance");
+    stake("10");
+    unstake("11");
+    EXPECT_EQ(game.errorMenu(), "Incorrect Amount: Amount above the staked balance");
+    stake("1.5");
+    EXPECT_EQ(game.errorPanel(), "Exception: The amount must be a whole number.");
+    EXPECT_FALSE(menu.stakeMenu.confirmButton.enabled());
+    EXPECT_EQ(game.network.count("AddGoldStake") + game.network.count("UnstakeGold"), 1);
+
+    for (const char* endpoint : {"AddGoldStake", "UnstakeGold"}) {
+        for (const char* amount : {"0", "-5", "0.5", "11", "4294967297", "99999999999999999999", "ten", ""}) {
+            EXPECT_NE(game.refusalOf(endpoint, "quantityGold", amount), 0) << endpoint << ' ' << amount;
+        }
+    }
+    EXPECT_EQ(game.gold(), 50);
+}
+
+TEST_F(StakingScreen, AFailedClaimLowersBothFlags) {
+    game.skip(8 * 24h);
+    game.network.disconnect("UpdateResources");
+    EXPECT_ANY_THROW(game.await(menu.claimTokens()));
+    EXPECT_FALSE(game.get<Resources>().loadingFlag || game.get<Utility>().isLoadingData);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ Sheet {
                 color: Qt.lighter(Theme.rarity(step.rarity), 1.25)
                 font.bold: true
             }
-            GameLabel { text: step.text; size: Theme.smallSize }
+            GameLabel { anchors.horizontalCenter: parent.horizontalCenter; text: step.text; size: Theme.smallSize }
         }
     }
 

@@ -118,7 +118,9 @@ Area itemsArea() {
     return {.name = "items",
             .visit = visit,
             .arrangeLateGame = arrangeLateGame,
-            .unbound = {{"MenuActive.BlendExp", "The item blend opens the selection of experience itself."}},
+            .unbound = {{"MenuActive.BlendExp", "The item blend opens the selection of experience itself."},
+                        {"SpellBook/blendMenu*",
+                         "They only switch the two blend screens on, which sit on them."}},
             .startsAtTitle = true};
 }
 

@@ -89,6 +89,7 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: false
                     Layout.preferredWidth: 280
+                    visible: army.view.node("missionChanceBonus").active
                     spacing: Theme.tight
 
                     BonusLine { node: army.view.node("missionChanceBonus") }

@@ -8,6 +8,9 @@ Sheet {
     id: sheet
 
     property bool filled: true
+    // Off when the screen puts something else in the army's place.
+    property bool mustering: true
+    readonly property real foeWidth: 284
 
     picture: "menu/mission-launch"
     panelWidth: 1256
@@ -19,7 +22,7 @@ Sheet {
         spacing: Theme.gap
 
         Card {
-            Layout.preferredWidth: 284
+            Layout.preferredWidth: sheet.foeWidth
             Layout.fillHeight: true
             padding: 16
 
@@ -46,6 +49,7 @@ Sheet {
             }
         }
 
-        ArmyPanel { view: sheet.view }
+        ArmyPanel { visible: sheet.mustering; view: sheet.view }
+        Spacer { visible: !sheet.mustering }
     }
 }

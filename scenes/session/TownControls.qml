@@ -2,6 +2,7 @@ import QtQuick
 import Orvanta
 import "../city"
 import "../kit"
+import "../missions"
 
 // Everything around the edge of the town: who the player is, what they own, and the ways into the menus.
 Item {
@@ -38,6 +39,11 @@ Item {
         color: Theme.panelTop
         size: 52
         onClicked: Scene.view("MenuActive").call("Settings")
+    }
+
+    EventBanner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 62
     }
 
     Column {

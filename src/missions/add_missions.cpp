@@ -3,6 +3,9 @@
 #include "missions/daily_quest.h"
 #include "missions/event_bonus.h"
 #include "missions/missions.h"
+#include "missions/screens/battle_pass_menu.h"
+#include "missions/screens/daily_mission_launch.h"
+#include "missions/utc_day_change_watcher.h"
 #include "missions/screens/daily_mission_rewards.h"
 #include "missions/screens/mission_complete.h"
 #include "missions/screens/mission_history.h"
@@ -21,7 +24,12 @@ void addMissions(Scene& scene, Layout& layout) {
     scene.add<EventBonus>(layout.MainClasses);
     scene.add<CF_Events>(layout.MainClasses);
     scene.add<BattlePass>(layout.MainClasses);
+    scene.add<UtcDayChangeWatcher>(layout.MainClasses);
+
+    scene.add<DailyMissionLaunch_1>(layout.menu(MenuId::MENU_DAILY_MISSION));
+    scene.add<DailyMissionLaunch_2>(layout.menu(MenuId::MENU_DAILY_2));
     scene.add<DailyMission_Rewards>(layout.gameView);
+    scene.add<BattlePassMenu>(layout.menu(MenuId::MENU_BATTLE_PASS));
 
     scene.add<Notifications>(layout.gameView);
     scene.add<StageMap>(layout.menu(MenuId::MENU_STAGE));

@@ -1,5 +1,6 @@
 #include "missions/daily_quest.h"
 
+#include "collection/d_inventory.h"
 #include "missions/screens/daily_mission_rewards.h"
 #include "session/cloud_api.h"
 
@@ -10,6 +11,10 @@ constexpr const char* inputName = "input";
 
 /// One report settles every quest that is due, so the quests share a timer.
 constexpr int finishTimer = 0;
+
+bool comesAsItem(const DailyQuestReward& extra) {
+    return extra.TypeReward == DailyRewardType::Exp || extra.TypeReward >= DailyRewardType::Chest_Bronze;
+}
 
 } // namespace
 
@@ -40,18 +45,23 @@ Task<> DailyQuest::DailyClaimCode(int questID, std::string missionDay) {
     const auto rewards = co_await get<CloudApi>().CallWithUpdate<RewardsDailyQuestDto>(
         "ClaimDailyQuest", inputName, toJson(DailyQuestClaimRequest{questID, std::move(missionDay)}));
     if (rewards) rewardsData = rewards;
-    co_await CheckDailyCode();
-    co_await CheckDailyHistoryCode();
-    if (rewards) dailyCompleted = true;
+    co_await reload();
+    if (!rewards) co_return;
+    // No reply to a claim carries the items.
+    if (comesAsItem(rewards->Quest.Stats.ExtraReward)) co_await get<DInventory>().getDInventory();
+    dailyCompleted = true;
 }
 
 Task<> DailyQuest::ReduceTimeDailyCode(int questID) {
     return fetchQuests("ReduceTime", std::to_string(questID));
 }
 
-Task<> DailyQuest::followDayChange() {
+void DailyQuest::followDayChange() {
     const Instant today = startOfDay(now());
-    if (std::exchange(dayOfQuests_, today) == today) co_return;
+    if (std::exchange(dayOfQuests_, today) != today) run(reload());
+}
+
+Task<> DailyQuest::reload() {
     co_await CheckDailyCode();
     co_await CheckDailyHistoryCode();
 }

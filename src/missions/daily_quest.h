@@ -25,7 +25,7 @@ public:
     Task<> DailyClaimCode(int questID, std::string missionDay);
     Task<> ReduceTimeDailyCode(int questID);
     /// Loads the quests and the history again, once, if the UTC day has changed since they came.
-    Task<> followDayChange();
+    void followDayChange();
 
     void closeRewards();
 
@@ -44,6 +44,7 @@ public:
 
 private:
     void update() override;
+    Task<> reload();
     Task<> fetchQuests(std::string endpoint, std::optional<std::string> input = {});
 
     TimerReports finishReports_{scene()};

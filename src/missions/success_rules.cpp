@@ -12,7 +12,6 @@ namespace {
 constexpr int efficiencyPerBenefit = 25;
 constexpr int cultureEfficiency = 10;
 constexpr int extraPerRarity = 2;
-constexpr int firstMythType = 7;
 
 /// The militia has none; the other types take turns at being Greek, Egyptian and Nordic.
 constexpr std::array<int, troopTypeCount> troopCivilization{0, 1, 2, 3, 1, 2, 3, 1, 2, 3};

@@ -3,6 +3,7 @@
 #include "collection/screens/inventory_select.h"
 #include "engine/device.h"
 #include "missions/daily_quest.h"
+#include "missions/screens/daily_mission_launch.h"
 #include "services/settings.h"
 
 #include <array>
@@ -75,6 +76,7 @@ void MenuActive::browseInventory() {
 
 void MenuActive::openDailyQuest(int questId) {
     get<DailyQuest>().questId = questId;
+    questId == 1 ? get<DailyMissionLaunch_1>().clearTroops() : get<DailyMissionLaunch_2>().clearTroops();
     open(questId == 1 ? MENU_DAILY_MISSION : MENU_DAILY_2);
 }
 

@@ -1,8 +1,13 @@
+#include "backend/collection/items.h"
+#include "engine/lookup.h"
 #include "missions/battle_pass.h"
 #include "missions/cf_events.h"
 #include "missions/daily_quest.h"
 #include "missions/event_bonus.h"
+#include "missions/missions.h"
+#include "missions/screens/mission_launch.h"
 #include "session/bonus.h"
+#include "session/menu_active.h"
 #include "session/resources.h"
 #include "support/test_game.h"
 
@@ -59,6 +64,76 @@ TEST(Calendar, SwitchesTheTeamEventByItsRowsAndDropsUnreadableOnes) {
     game.advance(1s);
     EXPECT_FALSE(event.isCaptureFlagEvent);
     EXPECT_EQ(event.currentEventType, -1);
+}
+
+TEST(Calendar, TheBannerShowsTheFirstRunningRowAndCountsTheTeamEventDown) {
+    TestGame game;
+    game.network.reply("UpdateEvents", R"({"TotalEventsData":[
+        {"typeEvent":5,"startDate":"05/01/2026","endDate":"05/01/2026","textTab":" "},
+        {"typeEvent":9,"startDate":"05/01/2026","endDate":"06/01/2026","textTab":"Fair"}]})");
+    game.signInAsGuest();
+    auto& calendar = game.get<EventBonus>();
+    EXPECT_EQ(calendar.EventText.text(), "Capture Flag | Ends in: <color=#DDC6AB>15:00:00</color> | "
+                                         "Your Team: <color=#C8C8C8>Pending</color>");
+
+    for (const auto& [team, text] : {std::pair{"a", "<color=#4DA3FF>Team A</color>"},
+                                     {"B", "<color=#FF4D4D>Team B</color>"},
+                                     {"C", "<color=#C8C8C8>Pending</color>"}}) {
+        game.get<CF_Events>().teams.Players = {{"somebody", "A"}, {game.playerId(), team}};
+        game.advance(1s);
+        EXPECT_THAT(calendar.EventText.text(), testing::EndsWith(text));
+    }
+    EXPECT_THAT(calendar.EventText.text(), testing::HasSubstr("14:59:57"));
+    game.tap(calendar.EventsTab);
+    EXPECT_EQ(game.get<MenuActive>().MenuSelected, MenuId::MENU_STAGE);
+
+    game.skip(days{1});
+    EXPECT_EQ(calendar.EventText.text(), "Fair");
+    EXPECT_FALSE(calendar.EventsTab.enabled());
+    game.skip(days{1});
+    EXPECT_EQ(calendar.EventText.text(), "");
+    EXPECT_FALSE(calendar.EventsTab.active());
+}
+
+TEST(DayChange, ReloadsTheEventsOnceInEitherDirection) {
+    const std::vector<std::string> reloads{"UpdateEvents", "GetTotalMissions", "GetTotalPlayers"};
+    TestGame game;
+    game.signInAsGuest();
+    const auto reloadsDuring = [&](Duration duration) {
+        game.network.sent.clear();
+        game.advance(duration);
+        std::vector<std::string> routes = game.network.routes();
+        std::erase_if(routes, [&](const std::string& route) { return indexOf(reloads, route) < 0; });
+        return routes;
+    };
+    EXPECT_THAT(reloadsDuring(15h - 1s), testing::IsEmpty());
+    game.network.delay("UpdateEvents", 7s);
+    EXPECT_EQ(reloadsDuring(1min), reloads);
+
+    game.clock.advance(-days{1});
+    EXPECT_EQ(reloadsDuring(1min), reloads);
+}
+
+TEST(TeamEvent, AnEventArmyIsLimitedByTheTroopsInTown) {
+    TestGame game;
+    game.signInAsGuest();
+    game.arrange([](Call& call) { grantTroops(call, 0, 4); });
+    game.skip(days{4});
+    const int number = game.get<CF_Events>().openMission(1, 1) ? 0 : 1;
+    ASSERT_TRUE(game.get<CF_Events>().openMission(1, number + 1));
+
+    auto& missions = game.get<Missions>();
+    missions.currentLevelSelected = 0;
+    game.tap("MenuActive", "SelectMission");
+    game.tap("MissionSelect", "SelectMissionButton", number);
+    static_cast<HeroSelection&>(missions) = {"0", "General", "Common", 1, 10};
+    game.frame();
+    game.get<MissionLaunch>().troops[0].sliderTroops.setValue(10);
+    game.frame();
+    game.tap("MissionLaunch", "startButton");
+    EXPECT_THAT(game.network.lastBody("MissionLaunch"),
+                testing::AllOf(testing::HasSubstr("[4,0,"), testing::HasSubstr(R"(isEvent\":true)")));
+    EXPECT_EQ(missions.missionDATA.at(number).MissionStatus, Missions::RUNNING);
 }
 
 TEST(TeamEvent, PlayersShareTheWindowsAndJoinTheTeamsInTurn) {

@@ -1,31 +1,12 @@
 #include "missions/screens/daily_mission_rewards.h"
 
-#include "collection/inventory_rules.h"
 #include "collection/item_rules.h"
 #include "engine/lookup.h"
 #include "missions/daily_quest.h"
+#include "missions/rules.h"
 
 namespace orvanta {
 namespace {
-
-constexpr std::array<std::string_view, 7> picturedOzmars{"Zeus", "Poseidon", "Anubis", "Osiris",
-                                                         "Thor", "Loki",     "Isis"};
-
-struct HeroPlace {
-    std::string_view name;
-    float x;
-    float y;
-};
-
-constexpr auto heroPlaces = std::to_array<HeroPlace>({
-    {"General", -0.08F, -0.04F},
-    {"Odysseus", -0.067F, 0},
-    {"Achilles", 0.089F, 0},
-    {"Keops", 0.05F, 0},
-    {"Ramses II", 0, 0},
-    {"Ragnar", 0.066F, 0},
-    {"Harald", 0.05F, 0},
-});
 
 /// By `DailyRewardType`.
 constexpr auto extraPictures = std::to_array<std::string_view>(
@@ -44,32 +25,9 @@ void DailyMission_Rewards::update() {
     const auto& claim = get<DailyQuest>().rewardsData;
     if (!claim) return;
     const DailyQuestStats& stats = claim->Quest.Stats;
-    rewardHonor.setNumber(stats.Honor);
-    rewardGold.setText(formatNumber(stats.Gold));
-    rewardExp.setNumber(stats.Exp);
-    rewardIron.setText(formatNumber(stats.Iron));
-    rewardFood.setText(formatNumber(stats.Food));
-    rewardWood.setText(formatNumber(stats.Wood));
-    drawOzmar(claim->OzmarName);
-    drawHero(claim->HeroeName);
-    drawExtra(stats.ExtraReward);
-}
+    result.draw(rewardsOf(stats), claim->HeroeName, claim->OzmarName);
 
-void DailyMission_Rewards::drawOzmar(std::string_view name) {
-    const bool pictured = indexOf(picturedOzmars, name) >= 0;
-    OzmarImage.setActive(name != nameNotFound);
-    OzmarImage.setPicture(pictured ? ozmarPicture(name) : "");
-    OzmarImage.setOpacity(pictured ? 1 : 0);
-}
-
-void DailyMission_Rewards::drawHero(std::string_view name) {
-    HeroeImage.setActive(name != nameNotFound);
-    HeroeImage.setPicture(heroTraits(name).picture);
-    const auto place = std::ranges::find(heroPlaces, name, &HeroPlace::name);
-    if (place != heroPlaces.end()) HeroeImage.setOffset(place->x, place->y);
-}
-
-void DailyMission_Rewards::drawExtra(const DailyQuestReward& extra) {
+    const DailyQuestReward& extra = stats.ExtraReward;
     const std::string_view picture = valueAt(extraPictures, extra.TypeReward);
     imageRewards.setActive(!picture.empty());
     imageRewards.setPicture(picture);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/component.h"
+#include "missions/screens/claim_result.h"
 
 namespace orvanta {
-
-struct DailyQuestReward;
 
 /// The pop-up after a daily quest's claim: its rewards before bonuses, and who gained its experience.
 class DailyMission_Rewards : public Component {
@@ -13,14 +12,7 @@ public:
 
     void close() { hide(); }
 
-    Label rewardHonor{this, "rewardHonor"};
-    Label rewardGold{this, "rewardGold"};
-    Label rewardExp{this, "rewardExp"};
-    Label rewardIron{this, "rewardIron"};
-    Label rewardFood{this, "rewardFood"};
-    Label rewardWood{this, "rewardWood"};
-    Image OzmarImage{this, "OzmarImage"};
-    Image HeroeImage{this, "HeroeImage"};
+    ClaimResult result{this, "result"};
 
     /// The extra reward, hidden when there is none.
     Image imageRewards{this, "imageRewards"};
@@ -28,9 +20,6 @@ public:
 
 private:
     void update() override;
-    void drawOzmar(std::string_view name);
-    void drawHero(std::string_view name);
-    void drawExtra(const DailyQuestReward& extra);
 };
 
 } // namespace orvanta

@@ -64,7 +64,7 @@ Item {
         y: 96
         spacing: 10
 
-        SideEntry { text: "Daily"; picture: "menu/daily-rewards"; opens: "DailyRewards" }
+        SideEntry { text: "Daily"; picture: "menu/daily-rewards"; opens: "DailyRewards"; countdown: Scene.view("DailyRewards").node("mainPanelTime").text }
         SideEntry { text: "Videos"; picture: "menu/adverts"; opens: "Rewards"; countdown: Scene.view("RewardedAdsButton").node("mainPanelTime").text }
         SideEntry { text: "Wallet"; picture: "menu/deposit"; opens: "Deposit_Withdraw" }
         SideEntry { text: "Staking"; picture: "menu/staking"; opens: "Staking" }

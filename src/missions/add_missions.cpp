@@ -5,7 +5,6 @@
 #include "missions/missions.h"
 #include "missions/screens/battle_pass_menu.h"
 #include "missions/screens/daily_mission_launch.h"
-#include "missions/utc_day_change_watcher.h"
 #include "missions/screens/daily_mission_rewards.h"
 #include "missions/screens/mission_complete.h"
 #include "missions/screens/mission_history.h"
@@ -14,6 +13,7 @@
 #include "missions/screens/mission_select.h"
 #include "missions/screens/notifications.h"
 #include "missions/screens/stage.h"
+#include "missions/utc_day_change_watcher.h"
 #include "session/subsystems.h"
 
 namespace orvanta {

@@ -93,7 +93,8 @@ void DailyMissionLaunch::close() {
 DailyMissionLaunch_1::DailyMissionLaunch_1(Node& parent)
     : DailyMissionLaunch(parent, 1, MenuId::MENU_DAILY_MISSION) {}
 
-DailyMissionLaunch_2::DailyMissionLaunch_2(Node& parent) : DailyMissionLaunch(parent, 2, MenuId::MENU_DAILY_2) {
+DailyMissionLaunch_2::DailyMissionLaunch_2(Node& parent)
+    : DailyMissionLaunch(parent, 2, MenuId::MENU_DAILY_2) {
     expose("addTroop", &DailyMissionLaunch_2::addTroop);
 }
 

@@ -69,7 +69,7 @@ Item {
             Column {
                 y: 40
                 width: parent.width
-                spacing: 3
+                spacing: 6
 
                 Fact { node: card.row.node("rarity"); color: Qt.lighter(card.trim, 1.3); font.bold: true }
                 Fact { node: card.row.node("civ") }

@@ -85,11 +85,7 @@ void arrangeLateGame(Call& call) {
 } // namespace
 
 Area collectionArea() {
-    return {.name = "collection",
-            .visit = visit,
-            .arrangeLateGame = arrangeLateGame,
-            .unbound = {{"BlendPicker/*", "The spell book shows it."},
-                        {"InventorySelect.closeBlend", "The spell book calls it."}}};
+    return {.name = "collection", .visit = visit, .arrangeLateGame = arrangeLateGame, .unbound = {}};
 }
 
 } // namespace orvanta

@@ -22,7 +22,6 @@ InventorySelect::InventorySelect(Node& parent) : Component(parent, "InventorySel
     expose("ozmarBuilding", &InventorySelect::ozmarBuilding);
     expose("closeReduceTime", [this] { ReduceTimeReceivedPanel.hide(); });
     expose("blendDelete", &InventorySelect::blendDelete);
-    expose("closeBlend", &InventorySelect::closeBlend);
     reduceTimeButton.onClick = [this] { run(reduceTimeReceived()); };
 }
 

@@ -2,6 +2,8 @@
 
 #include "shell/scene_node.h"
 
+#include <QtQmlIntegration>
+
 class QQmlEngine;
 
 namespace orvanta {
@@ -10,6 +12,8 @@ namespace orvanta {
 /// It keeps a handle only for the nodes that QML has asked for. An unknown name is a warning.
 class SceneBridge : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Scene)
+    QML_SINGLETON
     Q_PROPERTY(bool portrait READ portrait NOTIFY portraitChanged)
 
 public:

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QObject>
+#include <QtQmlIntegration>
 
 #include <functional>
 #include <map>
@@ -19,6 +20,8 @@ class SceneBridge;
 /// the handle reads as blank and inactive, and acting on it does nothing.
 class SceneNode : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Ask Scene.view() for one.")
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(int order READ order NOTIFY orderChanged)
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)

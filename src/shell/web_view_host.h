@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QVariantMap>
+#include <QtQmlIntegration>
 
 class QQmlEngine;
 
@@ -18,6 +19,8 @@ void prepareWebEngine();
 /// file knows Qt WebEngine, so a game that opens no page never loads it.
 class WebViewHost : public QObject, public WebViews {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WebViews)
+    QML_SINGLETON
     /// What to load and how; empty while no page is open.
     Q_PROPERTY(QVariantMap page MEMBER page_ NOTIFY pageChanged)
     Q_PROPERTY(QRectF frame MEMBER frame_ NOTIFY placeChanged)

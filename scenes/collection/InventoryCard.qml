@@ -44,7 +44,7 @@ Item {
                     spacing: Theme.tight
 
                     Picture { anchors.horizontalCenter: parent.horizontalCenter; name: "ui/lock"; size: 56 }
-                    GameLabel { anchors.horizontalCenter: parent.horizontalCenter; node: card.row.node("blocked"); size: Theme.headingSize; font.bold: true }
+                    GameLabel { anchors.horizontalCenter: parent.horizontalCenter; node: card.row.node("blocked"); size: Theme.headingSize; font.bold: true } // qmllint disable unqualified
                     GameLabel { anchors.horizontalCenter: parent.horizontalCenter; text: "New arrival"; color: Theme.muted; size: Theme.smallSize }
                 }
             }

@@ -11,7 +11,7 @@ Column {
     // Stands in where the item has no second line.
     property string caption
     readonly property string main: node.node("text").text
-    readonly property bool graded: ["Common", "Uncommon", "Rare", "Epic", "Legendary"].includes(main)
+    readonly property bool graded: /^(Common|Uncommon|Rare|Epic|Legendary)$/.test(main)
     readonly property color rarity: graded ? Theme.rarity(main) : "transparent"
 
     spacing: 2

@@ -40,8 +40,8 @@ Item {
 
         anchors.fill: parent
         fillMode: picture.plate ? Image.Stretch : Image.PreserveAspectFit
-        onAddressChanged: Qt.callLater(draw)
-        onPixelsChanged: Qt.callLater(draw)
-        onVisibleChanged: Qt.callLater(draw)
+        onAddressChanged: Qt.callLater(draw) // qmllint disable type
+        onPixelsChanged: Qt.callLater(draw) // qmllint disable type
+        onVisibleChanged: Qt.callLater(draw) // qmllint disable type
     }
 }

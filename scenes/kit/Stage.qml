@@ -31,7 +31,7 @@ Item {
     transformOrigin: Item.TopLeft
     width: parent.width / scale
     height: parent.height / scale
-    onFocusedChanged: Qt.callLater(keepFocusInFront)
+    onFocusedChanged: Qt.callLater(keepFocusInFront) // qmllint disable type
 
     // In quarter steps, so that dragging the window's edge does not redraw every picture each frame.
     Binding {

@@ -14,7 +14,7 @@ Item {
     property int session: -1
 
     function stageOf(item: Item): Item {
-        return !item || item.isStage ? item : stageOf(item.parent);
+        return !item || item instanceof Stage ? item : stageOf(item.parent);
     }
 
     function reopen() {
@@ -110,7 +110,7 @@ Item {
                 else if (page.multipleWindows)
                     request.openIn(views.createObject(browser, { page, profile }));
             }
-            onWindowCloseRequested: if (browser !== pages.view) destroy()
+            onWindowCloseRequested: if (browser !== pages.view) browser.destroy() // qmllint disable unqualified
             onContextMenuRequested: request => request.accepted = true
             // A poll that a page cannot answer yet is no news.
             onJavaScriptConsoleMessage: {}

@@ -5,7 +5,7 @@ import "../kit"
 GamePopup {
     id: popup
 
-    view: parent.node
+    view: (parent as LazyScreen).node
     title: "Your reward"
     panelWidth: 460
     onCloseRequested: view.call("close")

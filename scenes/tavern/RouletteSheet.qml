@@ -10,7 +10,7 @@ Sheet {
 
     property alias note: note.text
 
-    view: parent.node
+    view: (parent as LazyScreen).node
     picture: "menu/roulette"
     headerExtras: Chip { picture: "resource/gold"; node: page.view.node("goldText") }
 

@@ -1,4 +1,5 @@
 import Orvanta
+import "../kit"
 
 RouletteSheet {
     readonly property SceneNode button: view.node("button")
@@ -6,5 +7,5 @@ RouletteSheet {
     title: "Roulette"
     // A wheel turns only on screen, so it stays until the spin that was paid for has ended.
     closable: button.active && button.enabled
-    onCloseRequested: Scene.view("SelectBet").call("close" + parent.name)
+    onCloseRequested: Scene.view("SelectBet").call("close" + (parent as LazyScreen).name)
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr auto deviceTokenKey = "GuestDeviceToken";
 constexpr Duration pauseBetweenRenewals = 30s;
+constexpr Duration waitForNewSignIn = 3s;
 
 std::optional<SessionGrant> readGrant(const HttpResponse& response) {
     try {
@@ -67,6 +68,8 @@ Task<> Authentication::updatePlayerName(std::string name) {
 
 Task<std::string> Authentication::request(std::string method, std::string path, std::string body) {
     if (renewalDue()) co_await renew();
+    // The game answers an expired session by signing in again, which is worth a short wait.
+    for (const Instant limit = now() + waitForNewSignIn; expired_ && now() < limit;) co_await delay(0s);
     HttpResponse response = co_await get<Transport>().send(method, path, body, session_.accessToken);
     if (response.status == statusUnauthorized && signedIn()) {
         co_await renew();

@@ -125,6 +125,13 @@ TEST(SignIn, AnExpiredWalletSessionIsResetAtMostEveryFiveSeconds) {
     EXPECT_TRUE(game.await(game.get<Resources>().holdsSession()));
 }
 
+TEST(SignIn, ACallMadeAsTheSessionExpiresWaitsForTheNewOne) {
+    TestGame game;
+    registerAccount(game);
+    game.clock.advance(48h);
+    EXPECT_EQ(game.send("GetCurrentVersion"), "V11.0.0");
+}
+
 TEST(SignIn, ASecondRunTakesTheSessionOver) {
     TestWorld world;
     TestGame first{world};

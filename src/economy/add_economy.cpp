@@ -6,9 +6,11 @@
 #include "economy/referral_program.h"
 #include "economy/rewarded_ads_button.h"
 #include "economy/screens/deposit_withdraw_menu.h"
+#include "economy/screens/lottery_table.h"
 #include "economy/screens/referal_board.h"
 #include "economy/screens/rewards_table.h"
 #include "economy/screens/rewared_video_result.h"
+#include "economy/screens/shop_window.h"
 #include "economy/screens/stake_menu.h"
 #include "economy/stake.h"
 #include "session/subsystems.h"
@@ -25,7 +27,9 @@ void addEconomy(Scene& scene, Layout& layout) {
     scene.add<Stake>(layout.MainClasses);
     scene.add<StakeMenu>(layout.menu(MenuId::MENU_STAKING));
     scene.add<PremiumFeatures>(layout.MainClasses);
+    scene.add<ShopWindow>(layout.menu(MenuId::MENU_SHOP));
     scene.add<Lottery>(layout.MainClasses);
+    scene.add<LotteryTable>(layout.menu(MenuId::MENU_TAVERN));
 
     scene.add<AdsInitializer>(layout.MainClasses);
     scene.add<BannerAds>(layout.MainClasses);

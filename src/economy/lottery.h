@@ -2,6 +2,7 @@
 
 #include "economy/rules.h"
 #include "engine/component.h"
+#include "services/functions.h"
 
 namespace orvanta {
 
@@ -11,10 +12,17 @@ public:
     explicit Lottery(Node& parent) : Component(parent, "Lottery") {}
 
     Task<> GetWeek();
+    Task<> BuyTicket();
+    Task<> ClaimTicket(std::string lotteryId);
+    Task<> GetAmountTotalTickets();
+    Task<> GetAmountUserTickets();
     Task<> GetTicketsCurrentWeek();
     Task<> GetTicketsLastWeek();
     Task<> GetWinners();
     Task<> GetAmountGoldLastWeek();
+
+    /// Why the back end would not sell a ticket. Empty also while the counts are not known.
+    std::string_view saleRefusal() const;
 
     // The player's own tickets, and everybody's winning ones. Each list is absent until it has been loaded.
     std::optional<std::vector<Tickets>> tickets;
@@ -31,7 +39,11 @@ public:
 
 private:
     /// Nothing unless the back end reports success.
-    Task<std::optional<LotteryData>> ask(std::string endpoint);
+    Task<std::optional<LotteryData>> ask(std::string endpoint, std::string name = {},
+                                         FunctionValue value = {});
+
+    bool totalCounted_ = false;
+    bool userCounted_ = false;
 };
 
 } // namespace orvanta

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "economy/rules.h"
+#include "economy/shop_rules.h"
 #include "engine/component.h"
+#include "session/timer_report.h"
 
 namespace orvanta {
 
@@ -12,7 +13,19 @@ public:
 
     explicit PremiumFeatures(Node& parent) : Component(parent, "PremiumFeatures") {}
 
+    Task<> BuyPremiumFeatures(int typePremiumFeature);
+    Task<> FinishPremiumFeatures();
+    /// Reports a feature whose end has passed.
+    void PremiumFeaturesCounter();
+
+    bool anyRuns() const { return premiumFeaturesData.status == MissionStatus::RUNNING; }
+
     PremiumFeaturesData premiumFeaturesData;
+
+private:
+    void update() override { PremiumFeaturesCounter(); }
+
+    TimerReports reports_{scene()};
 };
 
 } // namespace orvanta

@@ -64,6 +64,15 @@ std::int64_t videoSkipPrice(const RewardedVideosData& ladder) {
     return std::int64_t{2} * valueAt(ladder.quantityReward, 2);
 }
 
+IsoWeek isoWeek(Instant moment) {
+    using namespace std::chrono;
+    const sys_days today = floor<days>(moment);
+    const sys_days thursday = today - (weekday{today} - Monday) + (Thursday - Monday);
+    const year weekYear = year_month_day{thursday}.year();
+    return {static_cast<int>(weekYear),
+            saturate((thursday - sys_days{weekYear / January / 1}) / weeks{1} + 1)};
+}
+
 int lotteryPot(int totalGold) {
     return percentOf(totalGold, potPercent);
 }

@@ -65,9 +65,6 @@ bool earningsClaimable(const StakeData& stake, Instant at);
 /// Why the unstaked gold cannot be claimed at that moment; empty when it can.
 std::string_view unstakedClaimRefusal(const StakeData& stake, Instant at);
 
-/// What a premium feature costs, in whole gold.
-inline constexpr int premiumFeatureCost = 700;
-
 struct LotteryRules {
     static constexpr int maxPerWeek = 500;
     static constexpr int maxPerUser = 10;
@@ -75,6 +72,14 @@ struct LotteryRules {
     /// The percentage of the pot that each place wins.
     static constexpr std::array<int, 10> divisionGold{25, 20, 15, 10, 8, 7, 5, 4, 3, 3};
 };
+
+struct IsoWeek {
+    int year;
+    int number;
+};
+
+/// Weeks begin on Monday at 00:00 UTC, and belong to the year that holds their Thursday.
+IsoWeek isoWeek(Instant moment);
 
 /// The share of a week's takings that goes to the winners, in whole gold.
 int lotteryPot(int totalGold);

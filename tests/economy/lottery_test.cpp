@@ -1,5 +1,6 @@
 #include "backend/economy/lottery.h"
 #include "economy/lottery.h"
+#include "economy/screens/lottery_table.h"
 #include "session/resources.h"
 #include "support/test_game.h"
 
@@ -24,6 +25,12 @@ const Lottery& reload(TestGame& game, Duration away = {}) {
     game.restart(away);
     game.signInAsGuest();
     return game.get<Lottery>();
+}
+
+LotteryTable& openTable(TestGame& game) {
+    game.tap("MenuActive", "Tavern");
+    game.tap("Tavern", "selectLottery");
+    return game.get<LotteryTable>();
 }
 
 TEST(LotteryWeeks, FollowTheIsoCalendar) {
@@ -128,6 +135,72 @@ TEST(LotteryState, OutlivesCallsThatFail) {
     EXPECT_EQ(lottery.quantityGoldLastWeek, 8000);
     EXPECT_EQ(lottery.currentWeek, R"("202602")");
     EXPECT_FALSE(game.get<Resources>().loadingFlag);
+}
+
+TEST(LotteryScreen, LeadsFromBoughtTicketsToAPrizeThatIsPaidOnce) {
+    TestGame game;
+    game.signInAsGuest();
+    game.tap("MenuActive", "Shop");
+    for (int bought = 0; bought < 5; ++bought) game.tap("SpecialShop", "buyTickets");
+    game.tap("SpecialShop", "close");
+    EXPECT_EQ(openTable(game).totalObjectTickets[4].text(), "#5");
+    EXPECT_EQ(game.refusalOf("ClaimTicket", "lotteryID", "1"), Refusal::NotFound);
+
+    const int first = reload(game, week).winners->at(0).LotteryID;
+    LotteryTable& table = openTable(game);
+    EXPECT_EQ(table.currentWeek.text(), "Current Week: <color=#DDC6AB>2026+03</color>");
+    game.tap("LotteryTable", "selectPanel", 2);
+    EXPECT_EQ(table.totalQuantity.text(), "Total Quantity Last Week: <color=#DDC6AB> 40 gold </color>");
+    EXPECT_EQ(table.ticketWinners[0].text(), fmt::format("#{}", first));
+    EXPECT_EQ(table.ticketWinners[5].text(), "None");
+    game.tap("LotteryTable", "selectPanel", 1);
+    ASSERT_EQ(table.totalObjectTickets2.size(), 5);
+    EXPECT_EQ(table.totalObjectTickets2[first - 1].claim.text(), "Claim 10");
+
+    game.tap(table.totalObjectTickets2[first - 1].claim);
+    EXPECT_EQ(game.network.lastBody("ClaimTicket"), fmt::format(R"({{"lotteryID":"{}"}})", first));
+    EXPECT_TRUE(table.totalObjectTickets2[first - 1].claimed.active());
+    EXPECT_FALSE(table.totalObjectTickets2[first - 1].claim.active());
+    EXPECT_EQ(game.get<Resources>().currentPlayerBalance.Balance, hundredths(5000 - 50 + 10));
+    game.send("ClaimTicket", "lotteryID", std::to_string(first));
+    EXPECT_EQ(game.gold(), hundredths(5000 - 50 + 10));
+}
+
+TEST(LotteryClaims, AreForTheOwnerOfAWinningTicketAlone) {
+    TestGame game;
+    game.signInAsGuest();
+    game.inspect([](Call& call) {
+        thisWeeksLottery(call) = {.tickets = {{1, call.player()}, {2, "another player", 0}}, .drawn = true};
+    });
+    reload(game, week);
+
+    EXPECT_TRUE(openTable(game).totalObjectTickets2[0].noWin.active());
+    EXPECT_EQ(game.refusalOf("ClaimTicket", "lotteryID", "1"), Refusal::Conflict);
+    EXPECT_EQ(game.refusalOf("ClaimTicket", "lotteryID", "2"), Refusal::NotFound);
+    EXPECT_EQ(game.gold(), hundredths(5000));
+}
+
+TEST(LotteryScreen, LeavesBlankWhatMakesNoSenseAndKeepsARefusedClaimOpen) {
+    TestGame game;
+    game.network.reply("GetWeek", "202602");
+    game.network.reply("GetTicketsLastWeek",
+                       R"({"code":200,"lastTickets":[{"LotteryID":17,"isWinner":true,"Position":10}]})");
+    game.network.reply("GetWinners", R"({"code":200,"winners":[{"LotteryID":17,"Position":10},)"
+                                     R"({"LotteryID":4,"Position":1},{"LotteryID":9,"Position":-1}]})");
+    game.network.reply("ClaimTicket", R"({"code":409,"lastTickets":[]})");
+    game.signInAsGuest();
+    LotteryTable& table = openTable(game);
+
+    EXPECT_EQ(table.currentWeek.text(), "Current Week: <color=#DDC6AB></color>");
+    game.tap(table.totalObjectTickets2[0].claim);
+    EXPECT_TRUE(table.totalObjectTickets2[0].claim.active());
+    EXPECT_EQ(table.totalObjectTickets2[0].claim.text(), "Claim");
+    game.tap("LotteryTable", "selectPanel", 2);
+    EXPECT_EQ(table.ticketWinners[1].text(), "#4");
+    EXPECT_EQ(game.errorPanel(), "");
+
+    game.tap("LotteryTable", "close");
+    EXPECT_TRUE(openTable(game).yourTickets.active());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "backend/economy/deposits.h"
 #include "backend/economy/lottery.h"
 #include "backend/economy/referrals.h"
+#include "backend/economy/shops.h"
 #include "backend/economy/staking.h"
 #include "backend/economy/withdrawals.h"
 
@@ -11,6 +12,7 @@ void addEconomyEndpoints(Rulebook& rulebook) {
     addDeposits(rulebook);
     addWithdrawals(rulebook);
     addStaking(rulebook);
+    addShops(rulebook);
     addLottery(rulebook);
     addReferrals(rulebook);
     addAdverts(rulebook);

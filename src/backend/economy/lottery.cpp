@@ -1,6 +1,7 @@
 #include "backend/economy/lottery.h"
 
 #include "economy/rules.h"
+#include "economy/shop_rules.h"
 #include "engine/numbers.h"
 
 #include <fmt/core.h>
@@ -58,21 +59,55 @@ std::string getWinners(Call& call) {
     return toJson(LotteryData{.code = LotteryData::success, .winners = winners});
 }
 
+int takings(const LotteryBook& week) {
+    return saturate(std::ssize(week.tickets) * LotteryRules::costGold);
+}
+
 std::string getGoldLastWeek(Call& call) {
-    const int takings = saturate(std::ssize(lastWeeksLottery(call).tickets) * LotteryRules::costGold);
-    return toJson(LotteryData{.code = LotteryData::success, .totalGold = takings});
+    return toJson(LotteryData{.code = LotteryData::success, .totalGold = takings(lastWeeksLottery(call))});
+}
+
+int ticketsLeft(Call& call) {
+    return saturate(LotteryRules::maxPerWeek - std::ssize(thisWeeksLottery(call).tickets));
+}
+
+int ticketsLeftForCaller(Call& call) {
+    const auto held = std::ranges::count(thisWeeksLottery(call).tickets, call.player(), &SoldTicket::owner);
+    return saturate(LotteryRules::maxPerUser - held);
+}
+
+std::string quantityReply(int quantity) {
+    return toJson(LotteryData{.code = LotteryData::success, .quantity = quantity});
+}
+
+/// Each week's tickets are numbered from 1.
+std::string buyTicket(Call& call) {
+    const std::string_view refusal = ticketRefusal(ticketsLeft(call), ticketsLeftForCaller(call));
+    require(refusal.empty(), refusal);
+    call.charge(hundredths(LotteryRules::costGold), "Lottery ticket");
+    std::vector<SoldTicket>& sold = thisWeeksLottery(call).tickets;
+    sold.push_back({.number = saturate(std::ssize(sold) + 1), .owner = call.player()});
+    return getTicketsCurrentWeek(call);
+}
+
+/// A repeated claim pays nothing and answers like the first, whose reply may have been lost.
+std::string claimTicket(Call& call) {
+    LotteryBook& week = lastWeeksLottery(call);
+    const auto ticket = std::ranges::find(week.tickets, call.int64Argument("lotteryID"), &SoldTicket::number);
+    require(ticket != week.tickets.end() && ticket->owner == call.player(), "You do not have that ticket.",
+            Refusal::NotFound);
+    require(ticket->place.has_value(), "That ticket did not win.");
+    if (!std::exchange(ticket->claimed, true)) {
+        call.pay(hundredths(lotteryPrize(lotteryPot(takings(week)), *ticket->place)), "Lottery prize");
+    }
+    return getTicketsLastWeek(call);
 }
 
 } // namespace
 
 std::string lotteryWeek(Instant moment) {
-    using namespace std::chrono;
-    // A week belongs to the year that holds its Thursday.
-    const sys_days today = floor<days>(moment);
-    const sys_days thursday = today - (weekday{today} - Monday) + (Thursday - Monday);
-    const year weekYear = year_month_day{thursday}.year();
-    const auto week = (thursday - sys_days{weekYear / January / 1}) / weeks{1} + 1;
-    return fmt::format("{:04}{:02}", static_cast<int>(weekYear), week);
+    const IsoWeek week = isoWeek(moment);
+    return fmt::format("{:04}{:02}", week.year, week.number);
 }
 
 LotteryBook& thisWeeksLottery(Call& call) {
@@ -91,6 +126,12 @@ void addLottery(Rulebook& rulebook) {
     rulebook.endpoints["GetTicketsLastWeek"] = getTicketsLastWeek;
     rulebook.endpoints["GetWinners"] = getWinners;
     rulebook.endpoints["GetGoldLastWeek"] = getGoldLastWeek;
+    rulebook.endpoints["GetAmountTotalTickets"] = [](Call& call) { return quantityReply(ticketsLeft(call)); };
+    rulebook.endpoints["GetAmountUserTickets"] = [](Call& call) {
+        return quantityReply(ticketsLeftForCaller(call));
+    };
+    rulebook.endpoints["BuyTicket"] = buyTicket;
+    rulebook.endpoints["ClaimTicket"] = claimTicket;
 }
 
 } // namespace orvanta

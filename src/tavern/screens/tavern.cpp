@@ -1,5 +1,6 @@
 #include "tavern/screens/tavern.h"
 
+#include "economy/screens/lottery_table.h"
 #include "tavern/screens/select_bet.h"
 #include "tavern/screens/select_type_dice.h"
 #include "tavern/screens/tavern_leaderboard.h"
@@ -9,7 +10,7 @@ namespace orvanta {
 Tavern::Tavern(Node& parent) : Component(parent, "Tavern") {
     expose("selectRoulette", [this] { get<SelectBet>().show(); });
     expose("selectDices", [this] { get<SelectTypeDice>().show(); });
-    expose("selectLottery", [] {});
+    expose("selectLottery", [this] { get<LotteryTable>().show(); });
     expose("showScores", [this] { scoresTavern.show(); });
     expose("closeScores", [this] { scoresTavern.hide(); });
     expose("showRanking", [this] { get<TavernLeaderboard>().show(); });

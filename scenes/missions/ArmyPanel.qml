@@ -11,6 +11,7 @@ ColumnLayout {
     required property SceneNode view
     property string chanceCaption: "Chance of success"
     readonly property bool vacant: view.node("addHeroe").active
+    readonly property bool troopless: view.node("noTroops").active
 
     component BonusLine: GameLabel {
         Layout.fillWidth: true
@@ -69,7 +70,11 @@ ColumnLayout {
                 ColumnLayout {
                     spacing: 2
 
-                    GameLabel { text: army.chanceCaption; size: Theme.smallSize; color: Theme.muted }
+                    GameLabel {
+                        text: army.troopless ? "Train troops in the barracks first" : army.chanceCaption
+                        size: Theme.smallSize
+                        color: army.troopless ? Theme.warning : Theme.muted
+                    }
                     GameLabel {
                         objectName: "chance"
                         Layout.fillWidth: true

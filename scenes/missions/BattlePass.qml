@@ -35,7 +35,10 @@ Sheet {
         view.call("close");
         closeMenu();
     }
-    headerExtras: Chip { picture: "ui/level"; node: page.view.node("playerLevel"); rightPadding: Theme.gap }
+    headerExtras: [
+        GameLabel { text: "Packs, chests, powers and tokens go to your items."; size: Theme.smallSize; color: Theme.muted; rightPadding: Theme.margin },
+        Chip { picture: "ui/level"; node: page.view.node("playerLevel"); rightPadding: Theme.gap }
+    ]
 
     RowLayout {
         id: titles

@@ -13,7 +13,10 @@ Sheet {
     title: "History"
     picture: "menu/history"
     panelWidth: 1200
-    onCloseRequested: closeMenu()
+    onCloseRequested: {
+        view.call("closeMissionHistory");
+        closeMenu();
+    }
     onDailyChanged: list.positionViewAtBeginning()
 
     ColumnLayout {

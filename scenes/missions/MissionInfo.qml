@@ -30,7 +30,7 @@ Sheet {
         anchors.fill: parent
         node: page.view.node("list")
         emblem: "menu/missions"
-        emptyText: "No army is out. Missions and daily quests are listed here while they run, and until you claim their rewards."
+        emptyText: "No army is out. Missions and daily quests are listed here while they run, and until you claim their rewards. Lost ones go to the history."
 
         delegate: MissionRow {
             id: card
@@ -53,7 +53,7 @@ Sheet {
         node: page.view.node("spendGold")
         picture: "resource/time"
         title: "Finish now"
-        message: "The army returns at once. Its chance of success stays the same."
+        message: "The battle is decided at once. Its chance of success stays the same."
         price: page.view.node("goldDecrementText")
         onConfirmed: page.view.call("ReduceTime")
         onCloseRequested: page.view.call("closeButton")

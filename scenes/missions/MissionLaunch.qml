@@ -15,7 +15,7 @@ LaunchSheet {
 
     footer: [
         GameButton {
-            implicitWidth: 284
+            implicitWidth: page.foeWidth
             visible: page.view.node("increaseChanceButton").active
             text: "Increase chance"
             picture: "ui/chance"
@@ -23,7 +23,9 @@ LaunchSheet {
         },
         GameLabel {
             visible: page.filled
-            text: "Troops marked + are strong against this foe. Troops that march do not return."
+            text: page.view.node("eventShown").active
+                ? "An event mission cannot fail. More troops earn more rewards and team points."
+                : "Troops marked + are strong against this foe. Troops that march do not return."
             size: Theme.smallSize
             color: Theme.muted
         },
@@ -43,7 +45,7 @@ LaunchSheet {
         node: page.view.node("spendGoldChance")
         picture: "ui/chance"
         title: "Increase chance"
-        message: "Every troop counts for more in this mission, and its chance may pass 90 %."
+        message: "Every troop counts for more in this mission, and the usual limit on its chance is lifted."
         price: page.view.node("spendGoldText")
         onConfirmed: page.view.call("increasedChance")
         onCloseRequested: page.view.call("closeIncreaseChance")

@@ -11,23 +11,26 @@ Item {
 
     visible: node.active
 
-    // The event's flag is dark, so it flies on a light disc.
-    Rectangle {
-        x: box.width * 0.8
-        y: -box.height * 0.42
-        width: box.width * 0.76
-        height: width
-        visible: flag.node.active
-        radius: width / 2
-        color: Theme.text
-        border { color: Theme.epic; width: 4 }
+    // An open event mission: a halo in the event's colour, and a flag whose dark picture serves as its shadow.
+    Item {
+        anchors.fill: parent
+        visible: shadow.node.active
 
+        Rectangle {
+            anchors { fill: parent; margins: -15 }
+            radius: width / 2
+            color: Qt.alpha(Theme.epic, 0.75)
+            border { color: Theme.text; width: 2 }
+        }
         Picture {
-            id: flag
-            anchors.centerIn: parent
-            width: node.width * parent.width / 310
-            height: node.height * parent.width / 310
+            id: shadow
+            x: box.width * 0.62
+            y: -box.height * 0.62
+            width: node.width * box.width / 200
+            height: node.height * box.width / 200
             node: box.node.node("ChildImage_CFEventFlag")
+
+            Picture { x: -3; y: -3; width: shadow.width; height: shadow.height; name: shadow.name; tint: "#FF3355" }
         }
     }
 

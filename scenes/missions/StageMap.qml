@@ -20,21 +20,18 @@ Sheet {
     }
 
     headerExtras: [
+        GameLabel { text: "Every level you gain opens a stage."; size: Theme.smallSize; color: Theme.muted; rightPadding: Theme.margin },
         IconButton {
             text: "Previous page"
             picture: "ui/back"
             usable: page.pageIndex > 0
             onClicked: page.pages[page.pageIndex].call("prevStage")
         },
-        GameLabel {
-            text: ["Stages 1 – 18", "Stages 19 – 36", "Stages 37 – 50"][page.pageIndex]
-            size: Theme.largeSize
-            font.bold: true
-        },
+        GameLabel { text: page.pages[page.pageIndex].node("caption").text; size: Theme.largeSize; font.bold: true },
         IconButton {
             text: "Next page"
             picture: "ui/next"
-            usable: page.pageIndex < 2
+            usable: page.pageIndex < page.pages.length - 1
             onClicked: page.pages[page.pageIndex].call("nextStage")
         },
         Item { implicitWidth: Theme.margin }
@@ -47,7 +44,7 @@ Sheet {
     }
 
     Repeater {
-        model: 3
+        model: page.pages.length
 
         StagePage {
             required property int index

@@ -56,7 +56,7 @@ Card {
         IconButton {
             objectName: "troopPlus" + troop.index
             picture: "ui/plus"
-            usable: troop.chosen.value < troop.chosen.maximum
+            node: troop.row.node("plusButton")
             onClicked: troop.view.call("addTroop", troop.index)
         }
         GameLabel {

@@ -46,6 +46,8 @@ public:
 
     int currentLevelSelected = NONE;
     int currentMissionSelected = NONE;
+    /// The row of `TroopBenefit` for the mission on the launch screen.
+    PerTroopType currentTroopBenefit{};
 
     // The last claim, with bonuses, and the names of those who gained its experience.
     int missionComplete_Honor = 0;

@@ -24,6 +24,12 @@ LevelTables buildLevelTables() {
     return tables;
 }
 
+/// The least value that a bonus raises to the target, or past it where no whole value hits it.
+int beforeBonus(int target, int percent) {
+    const std::int64_t raised = std::int64_t{100} + percent;
+    return raised > 0 ? saturate((std::int64_t{target} * 100 + raised - 1) / raised) : 0;
+}
+
 } // namespace
 
 int LevelTables::honorToPass(int level) const {
@@ -86,8 +92,17 @@ MissionRewards eventRewards(int stage, const BonusData& bonus) {
 MissionRewards eventRewards(int stage, const BonusData& bonus, float points) {
     const MissionRewards full = eventRewards(stage, bonus);
     const auto scaled = [points](auto reward) { return saturate(points * static_cast<float>(reward)) / 100; };
-    return {
+    const MissionRewards earned{
         .honor = scaled(full.honor), .gold = static_cast<float>(scaled(full.gold)), .exp = scaled(full.exp)};
+    const MissionRewards payable = withBonuses(withoutBonuses(earned, bonus), bonus);
+    return {.honor = payable.honor, .gold = earned.gold, .exp = payable.exp};
+}
+
+MissionRewards withoutBonuses(const MissionRewards& event, const BonusData& bonus) {
+    const float goldFactor = withBonus(1.F, totalBonus(bonus, BonusKind::MissionGoldBonus));
+    return {.honor = beforeBonus(event.honor, totalBonus(bonus, BonusKind::MissionHonorBonus)),
+            .gold = goldFactor > 0 ? event.gold / goldFactor : 0,
+            .exp = beforeBonus(event.exp, totalBonus(bonus, BonusKind::MissionExperienceBonus))};
 }
 
 MissionRewards withResourcesOf(const MissionsData& mission, const BonusData& bonus,

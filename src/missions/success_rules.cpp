@@ -10,7 +10,6 @@ namespace orvanta {
 namespace {
 
 constexpr int efficiencyPerBenefit = 25;
-constexpr int cultureEfficiency = 10;
 constexpr int extraPerRarity = 2;
 
 /// The militia has none; the other types take turns at being Greek, Egyptian and Nordic.

@@ -45,6 +45,9 @@ inline constexpr std::array<PerTroopType, 6> dailyTroopBenefit{{
 
 inline constexpr PerTroopType wallTroopBenefit{0, 0, 0, 0, 0, 0, 0, 1, 1, 1};
 
+/// In percent: how much better troops fight under a hero of their own culture.
+inline constexpr int cultureEfficiency = 10;
+
 inline constexpr float usualChanceCap = 90;
 inline constexpr float raisedChanceCap = 100;
 

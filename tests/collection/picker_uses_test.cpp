@@ -151,21 +151,29 @@ TEST_F(PickerUses, AHeroWhoIsAwayCannotBeChosenButARestingOneCan) {
     EXPECT_EQ(game.get<Missions>().currentHeroeSizeSelected, 36);
 }
 
-TEST_F(PickerUses, ANewHeroClearsTheTroopsOfTheScreenThatAsked) {
+TEST_F(PickerUses, ANewHeroClearsAMissionsTroopsAndTakesOverADailyQuests) {
     game.arrange([](Call& call) { grantTroops(call, 0, 5); });
-    auto& quest = game.get<DailyMissionLaunch_2>();
-    game.tap("MenuActive", "DailyMission_2");
-    askForHero(quest);
-    pick("0");
-    game.tap("DailyMissionLaunch_2", "addTroop", 0);
-    ASSERT_EQ(quest.selectedTroopsMission, 1);
+    game.get<Missions>().currentLevelSelected = game.get<Missions>().currentMissionSelected = 0;
+    const struct {
+        LaunchScreen& screen;
+        std::string opener;
+        int kept;
+    } cases[] = {{game.get<MissionLaunch>(), "Mission_Launch", 0},
+                 {game.get<DailyMissionLaunch_2>(), "DailyMission_2", 1}};
+    for (const auto& [screen, opener, kept] : cases) {
+        game.tap("MenuActive", opener);
+        askForHero(screen);
+        pick("0");
+        game.tap(screen.name(), "addTroop", 0);
 
-    askForHero(quest);
-    closePicker();
-    EXPECT_EQ(quest.selectedTroopsMission, 1);
-    askForHero(quest);
-    pick("0");
-    EXPECT_EQ(quest.selectedTroopsMission, 0);
+        askForHero(screen);
+        closePicker();
+        EXPECT_EQ(screen.selectedTroopsMission, 1) << opener;
+        askForHero(screen);
+        pick("0");
+        EXPECT_EQ(screen.selectedTroopsMission, kept) << opener;
+        game.tap("MenuActive", "Close");
+    }
 }
 
 } // namespace

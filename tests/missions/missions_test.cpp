@@ -338,7 +338,8 @@ TEST_F(MissionsTest, AnEventMissionMustFitItsWindowAndScoresForTheTeam) {
     game.skip(30min);
     expectPaidAsShown([&] { return missions().MissionClaim(0, number); });
     const MissionRewards promised = eventRewards(0, game.get<Bonus>().GameBonusData, points);
-    EXPECT_NEAR(missions().missionComplete_Honor, promised.honor, 1);
+    EXPECT_EQ(missions().missionComplete_Honor, promised.honor);
+    EXPECT_EQ(missions().missionComplete_Exp, promised.exp);
     EXPECT_FLOAT_EQ(missions().missionComplete_Gold, promised.gold);
 
     game.await(event.GetAllEventMissions());

@@ -73,6 +73,8 @@ protected:
 
     Slider& slider(int type) { return launch().troops[type].sliderTroops; }
 
+    std::string plusRefusal(int type) { return launch().troops[type].plusButton.state().hint; }
+
     void slide(int type, int count) {
         slider(type).edit(static_cast<double>(count));
         game.frame();
@@ -253,6 +255,7 @@ TEST_F(MissionScreens, TheSlidersAreHeldByHeroStockAndChance) {
     openLaunch();
     slide(0, 5);
     EXPECT_EQ(launch().Selected_Troops_Text.text(), "0 / 0");
+    EXPECT_EQ(plusRefusal(0), "Choose a hero first.");
 
     chooseHero("Achilles", "Rare", 30);
     slide(1, 9);
@@ -266,6 +269,8 @@ TEST_F(MissionScreens, TheSlidersAreHeldByHeroStockAndChance) {
     // Four militia pass 90 once the extras count: the slider leaves those out, the button does not.
     for (int tap = 0; tap < 9; ++tap) game.tap("MissionLaunch", "addTroop", 0);
     EXPECT_EQ(launch().selectedTroopsMissionType[0], 4);
+    EXPECT_EQ(plusRefusal(0), "No more troops are needed.");
+    EXPECT_EQ(plusRefusal(1), "None of these troops are left in town.");
     slide(0, 0);
     slide(0, 99);
     EXPECT_EQ(launch().Selected_Troops_Text.text(), "10 / 30");
@@ -273,6 +278,7 @@ TEST_F(MissionScreens, TheSlidersAreHeldByHeroStockAndChance) {
 
     chooseHero("General", "Common", 4);
     EXPECT_EQ(launch().Selected_Troops_Text.text(), "4 / 4");
+    EXPECT_EQ(plusRefusal(0), "The hero cannot lead more troops.");
 
     game.tap("MissionLaunch", "closeButton");
     EXPECT_EQ(launch().selectedTroopsMission, 0);
@@ -353,6 +359,17 @@ TEST_F(MissionScreens, AnEventMissionPaysWhatItsTroopsEarnAndMustFitItsWindow) {
     game.get<Bonus>().GameBonusData.TotalBonus[Bonus::MissionDurationBonus] = 25;
     game.tap("MissionSelect", "SelectMissionButton", number);
     EXPECT_EQ(launch().Duration_Text.text(), "00:24:00");
+
+    // The plus button stops at 90 points here too, and the window can run short while the army is chosen.
+    chooseHero("General", "Common", 30);
+    slide(0, 20);
+    EXPECT_EQ(plusRefusal(0), "Drag the slider to add more.");
+    game.tap("ErrorMenu", "close");
+    game.skip(10min);
+    game.network.sent.clear();
+    game.tap("MissionLaunch", "startButton");
+    EXPECT_THAT(game.errorMenu(), testing::StartsWith("CF Event: "));
+    EXPECT_EQ(game.network.count("MissionLaunch"), 0);
 }
 
 // ---- The missions panel and the result ----

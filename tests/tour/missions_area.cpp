@@ -7,6 +7,7 @@
 #include "missions/daily_quest.h"
 #include "missions/event_bonus.h"
 #include "missions/missions.h"
+#include "session/player.h"
 #include "tour/areas.h"
 
 namespace orvanta {
@@ -28,9 +29,12 @@ void raiseArmy(Tour& tour) {
     tour.settle();
 }
 
-/// From any page of the map.
-void openFirstStage(Tour& tour) {
+void turnToFirstPage(Tour& tour) {
     while (tour.canTap("Previous page")) tour.tap("Previous page");
+}
+
+void openFirstStage(Tour& tour) {
+    turnToFirstPage(tour);
     tour.tap("stage1");
 }
 
@@ -38,6 +42,9 @@ void visitEmptyScreens(Tour& tour) {
     tour.visit("Reports", "reports-empty");
     tour.visit("History", "history-empty");
     tour.open("Missions", "map");
+    tour.open("stage" + std::to_string(tour.game.get<Player>().GamePlayerData.CurrentLevel), "stage-reached");
+    tour.visit("start1", "launch-reached");
+    tour.close();
     while (tour.canTap("Next page")) tour.tap("Next page");
     tour.picture("map-last-page");
     tour.close();
@@ -127,8 +134,10 @@ void visitEvent(Tour& tour) {
     }
     // No window is open at the very moment at which one gives way to the next.
     tour.advance(1s);
-    tour.open("Missions", "map-event");
-    openFirstStage(tour);
+    tour.tap("Missions");
+    turnToFirstPage(tour);
+    tour.picture("map-event");
+    tour.tap("stage1");
     tour.waitFor("Team A");
     for (CfMissionDTO& window : event.missions.Missions) {
         window.PointsA = 340;
@@ -136,6 +145,7 @@ void visitEvent(Tour& tour) {
     }
     tour.settle();
     tour.picture("stage-event");
+    tour.visit(event.openMission(1, 1) ? "start0" : "start1", "launch-event");
     tour.close();
     tour.close();
 }

@@ -37,6 +37,8 @@ void winFirstQuest(Tour& tour) {
 }
 
 void visitQuests(Tour& tour) {
+    // The quests of the first day were dealt before the player had a level to speak of.
+    if (tour.lateGame()) tour.game.skip(days{1});
     tour.game.arrange([](Call& call) { grantTroops(call, 0, 120); });
     tour.open("Quest I", "first");
     winFirstQuest(tour);

@@ -128,22 +128,12 @@ void requireStopped(const MissionsData& mission) {
     require(mission.MissionStatus == MissionStatus::STOPPED, "That mission has been launched already.");
 }
 
-/// The least value that a bonus raises to the target.
-int beforeBonus(int target, int percent) {
-    if (percent <= -100) return 0;
-    int value = saturate(std::int64_t{target} * 100 / (100 + std::int64_t{percent}));
-    while (value > 0 && withBonus(value - 1, percent) >= target) --value;
-    while (withBonus(value, percent) < target) ++value;
-    return value;
-}
-
 /// The launch screen's event rewards include the bonuses, and a claim adds those, so they are taken out here.
-void setEventRewards(Call& call, MissionsData& mission, float points) {
-    const MissionRewards shown = eventRewards(mission.MissionLevel - 1, town(call).Bonus, points);
-    const float goldFactor = withBonus(1.F, bonusOf(call, BonusKind::MissionGoldBonus));
-    mission.MissionHonor = beforeBonus(shown.honor, bonusOf(call, BonusKind::MissionHonorBonus));
-    mission.MissionExp = beforeBonus(shown.exp, bonusOf(call, BonusKind::MissionExperienceBonus));
-    mission.MissionGold = goldFactor > 0 ? shown.gold / goldFactor : 0;
+void setEventRewards(MissionsData& mission, const BonusData& bonus, float points) {
+    const MissionRewards base = withoutBonuses(eventRewards(mission.MissionLevel - 1, bonus, points), bonus);
+    mission.MissionHonor = base.honor;
+    mission.MissionGold = base.gold;
+    mission.MissionExp = base.exp;
 }
 
 /// The chance that the request carries is not trusted.
@@ -164,7 +154,7 @@ std::string launch(Call& call) {
     mission.SuccessLaunchedMission = request.isEvent ? raisedChanceCap : estimate.chance;
     if (request.isEvent) {
         place.flagEffort = enterFlagWindow(call, mission, seconds, saturate(estimate.points));
-        setEventRewards(call, mission, estimate.points);
+        setEventRewards(mission, town(call).Bonus, estimate.points);
     }
     return missionsReply(call);
 }
@@ -190,8 +180,12 @@ std::string update(Call& call) {
     const bool raising = request.typeUpdate == MissionUpdateData::RAISE_CHANCE;
     require(raising || request.typeUpdate == MissionUpdateData::FINISH_NOW, "There is no such update.",
             Refusal::BadRequest);
-    (raising ? raiseChance : finishNow)(call,
-                                        placeAt(call, request.missionLevel, request.missionNumber).mission);
+    MissionsData& mission = placeAt(call, request.missionLevel, request.missionNumber).mission;
+    if (raising) {
+        raiseChance(call, mission);
+    } else {
+        finishNow(call, mission);
+    }
     return missionsReply(call);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/lookup.h"
 #include "missions/daily_quest.h"
 #include "missions/missions.h"
-#include "missions/screens/daily_mission_launch.h"
 #include "missions/screens/mission_launch.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
@@ -37,12 +36,6 @@ bool isAway(const Inventory& inventory, const std::string& id) {
     if (id == freeHeroId) return parseInt(inventory.FreeHeroe.Status) == MissionStatus::RUNNING;
     const Heroes* hero = inventory.findHero(id);
     return hero && parseInt(hero->HeroesStatus) == MissionStatus::RUNNING;
-}
-
-LaunchScreen& waitingLaunchScreen(const Scene& scene, bool daily) {
-    if (!daily) return scene.get<MissionLaunch>();
-    if (scene.get<DailyQuest>().questId == 1) return scene.get<DailyMissionLaunch_1>();
-    return scene.get<DailyMissionLaunch_2>();
 }
 
 } // namespace
@@ -118,7 +111,8 @@ void InventorySelect::heroeSelected(const std::string& nameSelected, const std::
                                     const std::string& raritySelected, const std::string& levelSelected) {
     HeroSelection& target = isDaily ? static_cast<HeroSelection&>(get<DailyQuest>()) : get<Missions>();
     if (!chooseHero(target, nameSelected, IdSelected, raritySelected, levelSelected)) return;
-    waitingLaunchScreen(scene(), isDaily).clearTroops();
+    // A daily quest's screen takes its choice back from its sliders, as far as the new hero can lead it.
+    if (!isDaily) get<MissionLaunch>().clearTroops();
 }
 
 void InventorySelect::defenseSelected(const std::string& nameSelected, const std::string& IdSelected,

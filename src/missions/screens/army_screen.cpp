@@ -82,8 +82,20 @@ void ArmyScreen::selectHeroe() {
     get<MenuActive>().open(MenuId::MENU_INVENTORY);
 }
 
+std::string_view ArmyScreen::whyNoMore(int troopType) const {
+    if (valueAt(currentTotalTroopsType, troopType) <= 0) return "None of these troops are left in town.";
+    if (hero().currentHeroeNameSelected.empty()) return "Choose a hero first.";
+    if (selectedTroopsMission >= hero().currentHeroeSizeSelected) return "The hero cannot lead more troops.";
+
+    const Slider& slider = troops[troopType].sliderTroops;
+    const bool pastLimit = terms_.plusButtonLimit && successTroops >= *terms_.plusButtonLimit;
+    const bool capped = terms_.targetChance && successTroops >= terms_.encounter.cap;
+    if (slider.value() >= slider.maximum() || (pastLimit && capped)) return "No more troops are needed.";
+    return pastLimit ? "Drag the slider to add more." : "";
+}
+
 void ArmyScreen::addTroop(int troopType) {
-    if (terms_.plusButtonLimit && successTroops >= *terms_.plusButtonLimit) return;
+    if (!whyNoMore(troopType).empty()) return;
     Slider& slider = troops[troopType].sliderTroops;
     slider.setValue(slider.value() + 1);
 }
@@ -109,7 +121,9 @@ void ArmyScreen::muster(const Muster& terms) {
     for (int type = 0; type < troopTypeCount; ++type) {
         troops[type].drawBenefit(terms.encounter.benefit[type]);
         troops[type].Troops_Quantity.setNumber(currentTotalTroopsType[type]);
+        troops[type].plusButton.setRefusal(whyNoMore(type));
     }
+    noTroops.setActive(maxTotalTroopsType == PerTroopType{});
     Selected_Troops_Text.setText(
         fmt::format("{} / {}", selectedTroopsMission, hero().currentHeroeSizeSelected));
 }
@@ -153,8 +167,9 @@ void ArmyScreen::reloadSuccessChance() {
     missionChanceBonus.setText(
         fmt::format("{}% General mission Chance", std::int64_t{estimate.generalExtra} + terms_.shownExtra));
     heroeChanceBonus.setText(fmt::format("{}% Heroe mission Chance", estimate.heroExtra));
-    troopEfficencyBonus.setText(
-        estimate.culture.empty() ? "" : fmt::format("10 Troop efficency in {} troops", estimate.culture));
+    troopEfficencyBonus.setText(estimate.culture.empty() ? ""
+                                                         : fmt::format("{} Troop efficency in {} troops",
+                                                                       cultureEfficiency, estimate.culture));
 }
 
 void ArmyScreen::showChance(float chance) {

@@ -34,6 +34,8 @@ struct TroopRow : Panel {
     Image benefitMission_2{this, "benefitMission_2"};
     Label Troops_Quantity{this, "Troops_Quantity"};
     Slider sliderTroops{this, "sliderTroops"};
+    /// Says why, when no more can be added.
+    Button plusButton{this, "plusButton"};
 };
 
 /// What the screens of missions, daily quests and the wall share: the hero's slot, a slider for each troop
@@ -66,6 +68,8 @@ public:
     List<TroopRow> troops{this, "troops", troopTypeCount};
     Label Selected_Troops_Text{this, "Selected_Troops_Text"};
 
+    /// Shown while the town has no troops at all.
+    Panel noTroops{this, "noTroops", hidden};
     Label Current_Success_Text{this, "Current_Success_Text"};
     Slider successBar{this, "successBar"};
     Label missionChanceBonus{this, "missionChanceBonus"};
@@ -87,6 +91,8 @@ protected:
 
 private:
     Army army() const;
+    /// Empty when one more troop of the type can be added.
+    std::string_view whyNoMore(int troopType) const;
     void readSliders();
     void limitSliders();
     void reloadSuccessChance();

@@ -27,6 +27,7 @@ void HistoryRow::drawOutcome(float successChance, int resultCode) {
 
 MissionHistory::MissionHistory(Node& parent) : Component(parent, "MissionHistory") {
     expose("selectPanel", &MissionHistory::selectPanel);
+    expose("closeMissionHistory", &MissionHistory::closeMissionHistory);
 }
 
 void MissionHistory::onShown() {

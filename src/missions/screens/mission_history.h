@@ -23,6 +23,8 @@ public:
     explicit MissionHistory(Node& parent);
 
     void selectPanel(int type);
+    /// Nothing needs putting away: the tab is kept, and the rows are made anew at the next opening.
+    void closeMissionHistory() {}
 
     /// Stays as it is when the screen closes.
     int currentPanel = NORMAL_PANEL;

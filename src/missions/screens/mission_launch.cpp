@@ -37,11 +37,14 @@ void MissionLaunch::update() {
              .name = mission->MissioName,
              .difficulty = mission->MissionDificult,
              .baseSeconds = isEvent ? eventMissionSeconds : mission->MissionDuration});
-    isEvent ? musterForEvent(*mission) : musterForMission(*mission);
+    eventShown.setActive(isEvent);
+    const Encounter encounter = encounterOf(*mission);
+    get<Missions>().currentTroopBenefit = encounter.benefit;
+    if (isEvent) return musterForEvent(*mission, encounter);
+    musterForMission(*mission, encounter);
 }
 
-void MissionLaunch::musterForMission(const MissionsData& mission) {
-    const Encounter encounter = encounterOf(mission);
+void MissionLaunch::musterForMission(const MissionsData& mission, const Encounter& encounter) {
     // The sliders' limits depend on it, so it has to follow the choice before they do.
     if (pointsOfSliders(encounter) > encounter.cap) maxTotalChance = encounter.cap;
     muster({.encounter = encounter, .targetChance = maxTotalChance});
@@ -49,8 +52,8 @@ void MissionLaunch::musterForMission(const MissionsData& mission) {
 }
 
 /// An event mission cannot fail; the troops' points scale its rewards instead.
-void MissionLaunch::musterForEvent(const MissionsData& mission) {
-    muster({.encounter = encounterOf(mission), .targetChance = std::nullopt});
+void MissionLaunch::musterForEvent(const MissionsData& mission, const Encounter& encounter) {
+    muster({.encounter = encounter, .targetChance = std::nullopt});
     showChance(raisedChanceCap);
     const BonusData& bonus = get<Bonus>().GameBonusData;
     rewards.draw(
@@ -58,7 +61,8 @@ void MissionLaunch::musterForEvent(const MissionsData& mission) {
 }
 
 Task<> MissionLaunch::launch() {
-    if (!selectedMission()) co_return;
+    // The event's window may have run short while the player chose the army.
+    if (!selectedMission() || !get<MissionSelect>().checkEventWindow(*selectedMission())) co_return;
     auto& missions = get<Missions>();
     co_await missions.MissionLaunchCode({.missionLevel = missions.currentLevelSelected,
                                          .missionNumber = missions.currentMissionSelected,

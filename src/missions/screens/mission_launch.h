@@ -24,6 +24,8 @@ public:
     Label spendGoldText{this, "spendGoldText"};
     /// All that needs a mission to be shown.
     Panel missionShown{this, "missionShown"};
+    /// Explains what is different about an event mission.
+    Panel eventShown{this, "eventShown", hidden};
 
 private:
     void update() override;
@@ -31,8 +33,8 @@ private:
 
     /// Null when nothing is selected, or the list does not hold it in its place.
     const MissionsData* selectedMission() const;
-    void musterForMission(const MissionsData& mission);
-    void musterForEvent(const MissionsData& mission);
+    void musterForMission(const MissionsData& mission, const Encounter& encounter);
+    void musterForEvent(const MissionsData& mission, const Encounter& encounter);
 };
 
 } // namespace orvanta

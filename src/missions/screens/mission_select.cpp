@@ -72,17 +72,20 @@ void MissionSelect::drawCard(MissionCard& card, const MissionsData& mission) {
 void MissionSelect::SelectMissionButton(int missionNumber) {
     const MissionsData* mission = missionOf(missionNumber);
     if (!mission) return;
-    const CfMissionDTO* event = eventOf(*mission);
-    isEventMission = event != nullptr;
-
-    const int seconds = missionDuration(eventMissionSeconds, get<Bonus>().GameBonusData);
-    if (event && !CF_Missions::FinishesBeforeWindowEnd(*event, seconds, now())) {
-        return get<ErrorMenu>().open(
-            "CF Event",
-            "This mission cannot be started because it would finish after the mission event ends.");
-    }
+    isEventMission = eventOf(*mission) != nullptr;
+    if (!checkEventWindow(*mission)) return;
     get<Missions>().currentMissionSelected = missionNumber;
     get<MenuActive>().open(MenuId::MENU_MISSION_LAUNCH);
+}
+
+bool MissionSelect::checkEventWindow(const MissionsData& mission) {
+    if (!isEventMission) return true;
+    const CfMissionDTO* event = eventOf(mission);
+    const int seconds = missionDuration(eventMissionSeconds, get<Bonus>().GameBonusData);
+    if (event && CF_Missions::FinishesBeforeWindowEnd(*event, seconds, now())) return true;
+    get<ErrorMenu>().open(
+        "CF Event", "This mission cannot be started because it would finish after the mission event ends.");
+    return false;
 }
 
 void MissionSelect::showSpendGold(int missionID) {

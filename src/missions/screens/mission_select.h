@@ -43,6 +43,10 @@ public:
     Task<> claimButton(int missionID);
     void closeButton();
 
+    /// Whether the mission that was started may still go. If its event window is too short, the player is
+    /// told.
+    bool checkEventWindow(const MissionsData& mission);
+
     /// Whether the mission started last was an event mission.
     bool isEventMission = false;
     int skipMissionID = MISSION_1;

@@ -14,12 +14,16 @@ constexpr int widestNarrowScreen = 479;
 constexpr float narrowColumns = 3;
 constexpr float wideColumns = 6;
 
+constexpr std::string_view flagColor = "#605757";
+constexpr float flagWidth = 200;
+constexpr float flagHeight = 204;
+
 } // namespace
 
 StageBox::StageBox(Node* parent, std::string name) : Panel(parent, std::move(name)) {
     ChildImage_CFEventFlag.setPicture("ui/flag");
-    ChildImage_CFEventFlag.setColor("#605757");
-    ChildImage_CFEventFlag.setSize(200, 204);
+    ChildImage_CFEventFlag.setColor(flagColor);
+    ChildImage_CFEventFlag.setSize(flagWidth, flagHeight);
 }
 
 Stage::Stage(StageMap& map, int page)
@@ -27,6 +31,8 @@ Stage::Stage(StageMap& map, int page)
     expose("nextStage", &Stage::nextStage);
     expose("prevStage", &Stage::prevStage);
     expose("close", &Stage::close);
+    caption.setText(
+        fmt::format("Stages {} – {}", levelAt(0) + 1, std::min(levelAt(LevelsPerStagePage), stageCount)));
     columns.setRange(narrowColumns, wideColumns);
     for (int position = 0; position < boxes.size(); ++position) {
         const int level = levelAt(position);
@@ -68,7 +74,11 @@ void Stage::loadBoxes() {
         box.panelComplete.setActive(isOpen(level));
         box.panelComplete.setSelected(isOpen(level) && !isOpen(level + 1));
         box.panelLock.setActive(!isOpen(level));
-        box.ChildImage_CFEventFlag.setActive(isOpen(level) && hasEventMission(level));
+        if (isOpen(level) && hasEventMission(level)) {
+            CreateChildImageFlag(box);
+        } else {
+            RemoveChildImageFlag(box);
+        }
     }
 }
 

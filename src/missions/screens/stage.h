@@ -28,6 +28,8 @@ public:
 
     void loadBoxes();
     Task<> SyncEventMissions();
+    static void CreateChildImageFlag(StageBox& parent) { parent.ChildImage_CFEventFlag.show(); }
+    static void RemoveChildImageFlag(StageBox& parent) { parent.ChildImage_CFEventFlag.hide(); }
     /// Takes the level counted from 0.
     Task<> ButtonClicked(int number);
 
@@ -38,6 +40,8 @@ public:
     /// 1, 2 or 3.
     const int panelID;
 
+    /// Which stages the page holds.
+    Label caption{this, "caption"};
     List<StageBox> boxes{this, "boxes", LevelsPerStagePage};
     Slider columns{this, "columns"};
 

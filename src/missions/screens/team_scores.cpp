@@ -11,7 +11,7 @@ void TeamScores::SetScores(std::int64_t teamA, std::int64_t teamB) {
     pointsBText.setText(fmt::format("Team B: {}", teamB));
     const float a = std::max(static_cast<float>(teamA), 0.F);
     const float total = a + std::max(static_cast<float>(teamB), 0.F);
-    targetFraction.setValue(total > 0 ? a / total : 0.5F);
+    ApplyFraction(total > 0 ? a / total : 0.5F);
 }
 
 } // namespace orvanta

@@ -9,6 +9,8 @@ struct TeamScores : Panel {
     using Panel::Panel;
 
     void SetScores(std::int64_t teamA, std::int64_t teamB);
+    /// Held between 0 and 1.
+    void ApplyFraction(float f) { targetFraction.setValue(f); }
 
     Label pointsAText{this, "pointsAText"};
     Label pointsBText{this, "pointsBText"};

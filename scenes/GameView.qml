@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta
 import "city" as City
 import "collection" as Collection
 import "economy" as Economy
@@ -15,6 +16,11 @@ Item {
         scale: banner.visible ? 1 - banner.height / height : 1
         transformOrigin: Item.TopLeft
 
+        // Behind everything, so it gets only the taps that no control takes.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: Scene.view("Dropdown").call("tapOnLand")
+        }
         City.Town { anchors.fill: parent }
         Session.TownControls { anchors.fill: parent }
 

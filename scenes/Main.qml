@@ -22,6 +22,7 @@ Window {
         LazyScreen { z: 0; node: window.layout.node("titleView"); source: "session/TitleScreen.qml" }
         LazyScreen { z: 0; node: window.layout.node("gameView"); source: "GameView.qml" }
         LazyScreen { z: 0; name: "WebPanel"; source: "session/WebPanel.qml" }
+        LazyScreen { z: 0; node: Scene.view("LinkTransport").node("window"); source: "session/LinkTransport.qml" }
         LazyScreen { z: 0; name: "ErrorMenu"; source: "session/ErrorMenu.qml" }
         LazyScreen { z: 0; name: "SessionPopUp"; source: "session/SessionPopUp.qml" }
         LazyScreen { z: 0; node: Scene.view("Resources").node("loadingScreen"); source: "session/LoadingOverlay.qml" }

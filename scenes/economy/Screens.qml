@@ -2,6 +2,7 @@ import Orvanta
 import "../kit"
 
 ScreenGroup {
+    LazyScreen { name: "CanvasExample"; source: "CanvasExample.qml" }
     LazyScreen { name: "DepositWithdrawMenu"; source: "DepositWithdraw.qml" }
     LazyScreen { node: Scene.view("DepositWithdraw").node("depositDone"); source: "DepositDone.qml" }
     LazyScreen { name: "StakeMenu"; source: "Staking.qml" }

@@ -2,11 +2,12 @@ import QtQuick
 import Orvanta
 import "../kit"
 
-// Avatar, name and honour bar; a tap opens the profile.
+// Avatar, level, name and honour bar; a tap opens the profile.
 Tappable {
     id: strip
 
     readonly property SceneNode view: Scene.view("Player")
+    readonly property SceneNode standing: Scene.view("ProfileSlider")
 
     text: "Profile"
     implicitWidth: 250
@@ -35,6 +36,23 @@ Tappable {
                 size: 40
             }
         }
+        Rectangle {
+            x: 42
+            y: 41
+            width: 28
+            height: 28
+            radius: 14
+            color: Theme.gold
+            border { color: Theme.night; width: 2 }
+
+            GameLabel {
+                anchors.centerIn: parent
+                node: strip.standing.node("currentLevel")
+                size: Theme.smallSize
+                color: Theme.ink
+                font.bold: true
+            }
+        }
         GameLabel {
             x: 72
             y: 9
@@ -44,11 +62,12 @@ Tappable {
             fontSizeMode: Text.HorizontalFit
         }
         Bar {
-            x: 72
-            y: 38
+            x: 74
+            y: 36
             width: parent.width - x - Theme.margin
-            height: 16
+            height: 22
             node: strip.view.node("expSlider")
+            labelNode: strip.standing.node("currentHonor")
             fill: Theme.legendary
         }
     }

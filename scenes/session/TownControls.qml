@@ -72,6 +72,10 @@ Item {
         SideEntry { text: "News"; picture: "menu/news"; opens: "News" }
     }
 
+    HelpDropdown {
+        anchors { top: settings.bottom; right: settings.left; topMargin: 14; rightMargin: 26 }
+    }
+
     BuildingStrip {
         id: strip
         anchors { left: parent.left; bottom: parent.bottom; margins: 10 }

@@ -13,6 +13,7 @@ void assembleGame(Scene& scene, Settings settings, Ports ports) {
     scene.provide(ports.display);
     scene.provide(ports.random);
     scene.provide(ports.webViews);
+    scene.provide(ports.music);
     addServices(scene);
 
     auto& layout = scene.add<Layout>(scene.root());

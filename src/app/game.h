@@ -17,6 +17,7 @@ struct Ports {
     Display& display;
     Random& random;
     WebViews& webViews;
+    AudioSource& music;
 };
 
 /// Fills an empty scene with the whole game, ready for its first frame.

@@ -1,5 +1,7 @@
 #include "app/settings_file.h"
 
+#include "session/documentation_rules.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -22,8 +24,8 @@ struct NamedSetting {
 };
 
 struct Address : NamedSetting {
-    /// Where the local back end serves it.
-    std::string_view localPath;
+    /// Where the local back end serves it, if it does.
+    std::optional<std::string_view> localPath;
     /// A link opens in the device's browser. The game itself talks to every other address.
     bool link = false;
 };
@@ -38,8 +40,14 @@ constexpr auto addresses = std::to_array<Address>({
     {{"userManagementAddress", &Settings::userManagementAddress}, ""},
     {{"webSiteAddress", &Settings::webSiteAddress}, ""},
     {{"addressEchoLink", &Settings::addressEchoLink}, "/address"},
+    {{"chainApiAddress", &Settings::chainApiAddress}, ""},
     {{"documentationAddress", &Settings::documentationAddress}, "", true},
-    {{"whitepaperLink", &Settings::whitepaperLink}, "/orvanta-whitepaper", true},
+    {{"whitepaperLink", &Settings::whitepaperLink}, DocumentationPage::whitepaper, true},
+    {{"gameGuideLink", &Settings::gameGuideLink}, DocumentationPage::gameGuide, true},
+    {{"termsLink", &Settings::termsLink}, DocumentationPage::terms, true},
+    {{"walletGuideLink", &Settings::walletGuideLink}, std::nullopt, true},
+    {{"chatServerLink", &Settings::chatServerLink}, std::nullopt, true},
+    {{"socialAccountLink", &Settings::socialAccountLink}, std::nullopt, true},
 });
 
 [[noreturn]] void failWithErrno(std::string_view what, const fs::path& path) {
@@ -164,7 +172,7 @@ Settings loadSettings(const Folders& folders, const Environment& environment) {
         std::string& value = settings.*address.member;
         checkAddress(address, value);
         // Paths are appended to a base address.
-        if (address.localPath.empty() && value.ends_with('/')) value.pop_back();
+        if (address.localPath == "" && value.ends_with('/')) value.pop_back();
     }
     makeMissingSecrets(settings, text, file);
     return settings;
@@ -173,7 +181,7 @@ Settings loadSettings(const Folders& folders, const Environment& environment) {
 Settings withLocalBackend(Settings settings, const std::string& backendAddress) {
     for (const Address& address : addresses) {
         std::string& value = settings.*address.member;
-        if (value.empty()) value = backendAddress + std::string(address.localPath);
+        if (value.empty() && address.localPath) value = backendAddress + std::string(*address.localPath);
     }
     return settings;
 }

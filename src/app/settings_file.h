@@ -30,7 +30,8 @@ Folders prepareFolders(const std::string& dataDir, const Environment& environmen
 /// Secrets that the local back end needs and nobody has set are made, and saved for the owner's eyes only.
 Settings loadSettings(const Folders& folders, const Environment& environment = processEnvironment);
 
-/// Points every address and link that is not set at a local back end, embedded or on its own.
+/// Points every address and link that is not set at a local back end, embedded or on its own, if it serves
+/// them.
 Settings withLocalBackend(Settings settings, const std::string& backendAddress);
 
 } // namespace orvanta

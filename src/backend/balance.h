@@ -33,6 +33,8 @@ namespace wallet {
 
 /// In whole OZMAR.
 inline constexpr int startingTokens = 10'000;
+/// In whole WAX.
+inline constexpr int startingCoins = 10;
 
 struct StarterAsset {
     std::string_view name;

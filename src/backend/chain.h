@@ -4,12 +4,9 @@
 // transactions between them. What the game makes of a collectible (level, experience, use) is not kept here.
 
 #include "backend/call.h"
+#include "services/chain_protocol.h"
 
 namespace orvanta {
-
-/// The game's own account. It receives deposits and issues the token, so it never runs out.
-inline constexpr std::string_view gameAccount = "rididerare";
-inline constexpr std::string_view depositMemo = "Deposit In-Game";
 
 /// Tokens are counted in millionths of an OZMAR.
 inline constexpr std::int64_t unitsPerToken = 1'000'000;
@@ -18,6 +15,8 @@ inline constexpr std::int64_t unitsPerToken = 1'000'000;
 std::string formatTokens(std::int64_t units);
 /// Reads plain digits with up to six decimals, such as "2.500000".
 std::optional<std::int64_t> parseTokens(std::string_view amount);
+/// The same for a currency with another number of decimals.
+std::optional<std::int64_t> parseAmount(std::string_view amount, std::size_t mostDecimals);
 
 struct AssetKind {
     enum : int { Ozmar = 1, Hero, Troop, Sticker, Trophy };
@@ -59,6 +58,8 @@ struct ChainActions {
     std::vector<TokenTransfer> transfers;
     /// Asset ids.
     std::vector<std::string> burns;
+    /// It also moves WAX, of which the ledger keeps only the balances.
+    bool movesCoins = false;
 };
 
 /// Whether the caller signed in with a wallet, and not as a guest.

@@ -5,6 +5,7 @@
 #include "economy/premium_features.h"
 #include "economy/referral_program.h"
 #include "economy/rewarded_ads_button.h"
+#include "economy/screens/canvas_example.h"
 #include "economy/screens/deposit_withdraw_menu.h"
 #include "economy/screens/lottery_table.h"
 #include "economy/screens/referal_board.h"
@@ -36,6 +37,7 @@ void addEconomy(Scene& scene, Layout& layout) {
     scene.add<RewardedAdsButton>(layout.MainClasses);
     scene.add<RewardsTable>(layout.menu(MenuId::MENU_REWARDS_ADDS));
     scene.add<RewaredVideo_Result>(layout.gameView);
+    scene.add<CanvasExample>(layout.gameView);
 }
 
 } // namespace orvanta

@@ -37,6 +37,15 @@ public:
     virtual void remove(const std::string& key) = 0;
 };
 
+/// What plays the game's music, in an endless loop. It starts muted.
+class AudioSource {
+public:
+    virtual ~AudioSource() = default;
+    /// From 0 to 1.
+    virtual void setVolume(float volume) = 0;
+    virtual void setMuted(bool muted) = 0;
+};
+
 /// The device's own web browser.
 class Browser {
 public:

@@ -33,6 +33,8 @@ public:
 
     std::vector<std::function<void()>> onSignedIn;
     std::vector<std::function<void(const RequestFailure&)>> onSignInFailed;
+    /// Never raised so far: the game has no way to sign out.
+    std::vector<std::function<void()>> onSignedOut;
     std::vector<std::function<void()>> onExpired;
 
 private:

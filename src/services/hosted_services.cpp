@@ -7,6 +7,8 @@
 #include "services/hosted_economy.h"
 #include "services/house_adverts.h"
 #include "services/leaderboards.h"
+#include "services/link_transport.h"
+#include "services/practice_wallets.h"
 #include "services/settings.h"
 #include "services/transport.h"
 #include "services/user_management.h"
@@ -33,6 +35,9 @@ void addServices(Scene& scene) {
     scene.add<Leaderboards>(session);
     scene.add<Analytics>(session, scene.get<Random>());
     scene.provide<Adverts>(scene.add<HouseAdverts>(scene.root()));
+
+    scene.add<LinkTransport>(scene.root());
+    scene.provide<WalletPackages>(scene.add<PracticeWallets>(scene));
 }
 
 } // namespace orvanta

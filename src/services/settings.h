@@ -15,11 +15,19 @@ struct Settings {
     std::string webSiteAddress;
     std::string documentationAddress;
     std::string addressEchoLink;
+    /// Where the wallets inside the game reach the chain.
+    std::string chainApiAddress;
     std::string whitepaperLink;
+    std::string gameGuideLink;
+    std::string termsLink;
+    std::string walletGuideLink;
+    std::string chatServerLink;
+    std::string socialAccountLink;
     std::string apiKey;
     std::string signInPassword;
 };
 ORVANTA_RECORD(Settings, servicesAddress, userManagementAddress, webSiteAddress, documentationAddress,
-               addressEchoLink, whitepaperLink, apiKey, signInPassword)
+               addressEchoLink, chainApiAddress, whitepaperLink, gameGuideLink, termsLink, walletGuideLink,
+               chatServerLink, socialAccountLink, apiKey, signInPassword)
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "services/wallets.h"
 #include "session/records.h"
 #include "session/rules.h"
 
@@ -40,6 +41,28 @@ public:
     Task<> EnsureHostedServices();
     Task<> saveLogginTypeName();
 
+    // Signing inside the game, in login_management_wallets.cpp. The game itself uses the wallet pages
+    // instead. Before `InitWebGlWallets` each of these fails and changes nothing.
+    static constexpr std::string_view Identifier = gameAccount;
+    void InitWebGlWallets();
+    Task<> LoginAndStoreSession();
+    /// A deposit through the cloud wallet, of an amount such as "5.000000 OZMAR".
+    Task<> Transfer(std::string qnty);
+    /// Burns the first three collectibles through the cloud wallet. Throws when there are fewer.
+    void BlendAction(const std::vector<std::string>& assetID);
+    // Through the wallet link. They only log a failure.
+    Task<> TransferAnchor1(std::string qnty);
+    Task<> BlendActionAnchor(std::vector<std::string> assetID);
+    Task<> TransferAnchorWAX();
+    /// Has the wallet-link screen send its deposit.
+    void TransferAnchor();
+
+    std::string waxChainId{waxMainChainId};
+    // The last deposit that the cloud wallet signed.
+    bool waxTransactionFinished = false;
+    std::string waxTransactionId;
+    int waxQuantityFinished = 0;
+
     // For trying the game out. Set before the first frame: signs `testWax` in, whatever the switches say.
     bool setTest = false;
     bool setMobile = false;
@@ -78,6 +101,15 @@ private:
     /// Shows the reason when it is not.
     bool gateIsOpen();
     void startLoading();
+
+    void setUpCloudWallet();
+    void takeSignedTransaction(const SignedTransaction& result);
+    /// `prepare` runs only when there is a session to sign its actions.
+    Task<> transactOnLink(std::function<std::vector<ChainAction>(const PermissionLevel&)> prepare);
+
+    CloudWallet* _cloudWalletPlugin = nullptr;
+    WalletLink* myLink = nullptr;
+    std::optional<LinkSession> mySession;
 };
 
 } // namespace orvanta

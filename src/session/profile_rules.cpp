@@ -1,5 +1,6 @@
 #include "session/profile_rules.h"
 
+#include "engine/numbers.h"
 #include "engine/text.h"
 
 #include <fmt/core.h>
@@ -15,6 +16,22 @@ std::string profileNameProblem(std::string_view name) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
     if (std::ranges::count_if(name, startsCharacter) <= longestProfileName) return {};
     return fmt::format("A name can have at most {} characters.", longestProfileName);
+}
+
+std::string shortHonor(int honor) {
+    constexpr int thousand = 1000;
+    if (honor < thousand) return std::to_string(honor);
+    const auto inThousands = [](float value) {
+        return static_cast<float>(roundHalfEven(value / thousand, 1));
+    };
+    const float thousands = inThousands(static_cast<float>(honor));
+    return thousands < thousand ? formatNumber(thousands) + 'k' : formatNumber(inThousands(thousands)) + 'M';
+}
+
+int poolSharePercent(int honor, std::int64_t totalHonor) {
+    if (totalHonor == 0) return 0;
+    const float share = static_cast<float>(honor) / static_cast<float>(totalHonor);
+    return saturate(roundHalfEven(roundHalfEven(share, 2) * 100));
 }
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,11 @@ inline constexpr int longestProfileName = 20;
 
 /// Why the back end would refuse the name, or the empty text.
 std::string profileNameProblem(std::string_view name);
+
+/// 999, 1.2k, 25k, 1.5M.
+std::string shortHonor(int honor);
+
+/// A player's honour out of everybody's, in whole percent; 0 while nobody has any.
+int poolSharePercent(int honor, std::int64_t totalHonor);
 
 } // namespace orvanta

@@ -7,6 +7,7 @@
 #include "shell/desktop.h"
 #include "shell/frame_loop.h"
 #include "shell/log_file.h"
+#include "shell/music_player.h"
 #include "shell/network_client.h"
 #include "shell/preferences_file.h"
 #include "shell/web_view_host.h"
@@ -14,9 +15,13 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QTimer>
 
 namespace orvanta {
 namespace {
+
+/// Lets the title screen appear before the sound system is woken.
+constexpr Duration musicDelay = 500ms;
 
 struct Options {
     std::string dataDir;
@@ -76,15 +81,17 @@ int play(int argc, char** argv) {
     NetworkClient network;
     DesktopBrowser browser;
     WebViewHost webViews(browser);
+    MusicPlayer music;
     Display display;
     Random random(freshSeed());
     Scene scene(clock);
     logFile.follow(scene.log());
-    assembleGame(scene, settings, {network, preferences, browser, display, random, webViews});
+    assembleGame(scene, settings, {network, preferences, browser, display, random, webViews, music});
     scene.frame();
 
     GameWindow window(scene, display, webViews, WindowSizes::fitting(*QGuiApplication::primaryScreen()));
     FrameLoop frames(scene, display, window);
+    QTimer::singleShot(musicDelay, [&music] { music.start(); });
     return QGuiApplication::exec();
 }
 

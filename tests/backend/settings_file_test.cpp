@@ -42,7 +42,7 @@ TEST_F(SettingsFile, ABadFileIsRefusedAndLeftAlone) {
          {"", "{", "[]", "null", R"({"apiKey":{}})", R"({"servicesAddress":"http://example.com"})",
           R"({"servicesAddress":"http://127.0.0.1.example.com"})",
           R"({"userManagementAddress":"http://localhost:80@example.com"})",
-          R"({"whitepaperLink":"file:///etc/passwd"})"}) {
+          R"({"whitepaperLink":"file:///etc/passwd"})", R"({"chatServerLink":"javascript:1"})"}) {
         folder.write("settings.json", text);
         EXPECT_THROW(load(), std::runtime_error) << text;
         EXPECT_EQ(folder.read("settings.json"), text);

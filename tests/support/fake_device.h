@@ -37,6 +37,14 @@ struct MemoryPreferences : Preferences {
     std::map<std::string, std::string> values;
 };
 
+struct RecordingAudio : AudioSource {
+    void setVolume(float newVolume) override { volume = newVolume; }
+    void setMuted(bool nowMuted) override { muted = nowMuted; }
+
+    float volume = 1;
+    bool muted = true;
+};
+
 struct RecordingBrowser : Browser {
     void launch(const std::string& address) override { opened.push_back(address); }
 

@@ -40,9 +40,10 @@ TestGame::~TestGame() = default;
 
 void TestGame::open() {
     display = {};
+    music = {};
     scene_ = std::make_unique<Scene>(clock);
     scene_->log().listen([this](const LogLine& line) { log.push_back(line); });
-    assembleGame(*scene_, settings, {network, preferences, browser, display, random_, web});
+    assembleGame(*scene_, settings, {network, preferences, browser, display, random_, web, music});
     frame();
 }
 

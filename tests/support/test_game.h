@@ -94,6 +94,7 @@ public:
     FakeNetwork network{world.backend, clock};
     MemoryPreferences preferences;
     RecordingBrowser browser;
+    RecordingAudio music;
     /// The wallet pages. After `approve()` or `refuse()`, the next `frame()` brings the answer to the game.
     FakeWebViews web{world.backend};
     Display display;

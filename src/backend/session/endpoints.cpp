@@ -1,5 +1,6 @@
 #include "backend/balance.h"
 #include "backend/rulebook.h"
+#include "backend/session/documentation.h"
 #include "backend/session/profile.h"
 #include "backend/town.h"
 
@@ -62,6 +63,7 @@ void addSessionEndpoints(Rulebook& rulebook) {
     rulebook.endpoints["GetEndOfSeasonCode"] = getEndOfSeason;
     addSwitches(rulebook);
     addProfile(rulebook);
+    addDocumentation(rulebook);
 
     // The address echo. The server listens on loopback only, so every caller has this address.
     rulebook.webRoutes["GET /address"] = [](Call&) { return textResponse("127.0.0.1"); };

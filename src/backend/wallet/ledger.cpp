@@ -119,11 +119,15 @@ std::string formatTokens(std::int64_t units) {
 }
 
 std::optional<std::int64_t> parseTokens(std::string_view amount) {
+    return parseAmount(amount, tokenDecimals);
+}
+
+std::optional<std::int64_t> parseAmount(std::string_view amount, std::size_t mostDecimals) {
     const std::size_t point = std::min(amount.find('.'), amount.size());
     const std::string_view decimals = amount.substr(std::min(point + 1, amount.size()));
-    if (point == 0 || decimals.size() > tokenDecimals) return std::nullopt;
+    if (point == 0 || decimals.size() > mostDecimals) return std::nullopt;
 
-    const std::string digits = fmt::format("{}{:0<{}}", amount.substr(0, point), decimals, tokenDecimals);
+    const std::string digits = fmt::format("{}{:0<{}}", amount.substr(0, point), decimals, mostDecimals);
     if (digits.find_first_not_of("0123456789") != digits.npos) return std::nullopt;
     return parseInt64(digits);
 }
@@ -162,8 +166,8 @@ Asset mintAsset(Call& call, Asset asset) {
 }
 
 std::string transact(Call& call, const std::string& signer, const ChainActions& actions) {
-    require(!actions.transfers.empty() || !actions.burns.empty(), "There is nothing to sign.",
-            Refusal::BadRequest);
+    require(!actions.transfers.empty() || !actions.burns.empty() || actions.movesCoins,
+            "There is nothing to sign.", Refusal::BadRequest);
     std::vector<Asset>& owned = call.shared<HoldingsBook>(signer).assets;
     const std::vector<Asset> burnt = assetsToBurn(owned, actions.burns);
     const auto balances = balancesAfter(call, signer, actions.transfers);

@@ -74,11 +74,22 @@ HttpResponse listHoldings(Call& call) {
                              std::string(gameAccount), std::string(depositMemo)}));
 }
 
-HttpResponse sign(Call& call, const ChainActions& actions) {
+std::string provenSigner(Call& call) {
     const std::string account = call.textArgument("account");
     require(call.shared<SigningKeyBook>(account).keyHash == tokenHash(call.textArgument("key")),
             "This wallet is no longer signed in. Start the game again.", Refusal::Unauthorized);
-    return jsonResponse(toJson(SignedReply{transact(call, account, actions)}));
+    return account;
+}
+
+HttpResponse sign(Call& call, const ChainActions& actions) {
+    return jsonResponse(toJson(SignedReply{transact(call, provenSigner(call), actions)}));
+}
+
+/// For the wallets inside the game, which send whole chain actions.
+HttpResponse signActions(Call& call) {
+    const std::string signer = provenSigner(call);
+    const auto actions = call.recordArgument<std::vector<ChainAction>>("actions");
+    return jsonResponse(toJson(SignedTransaction{carryOut(call, signer, actions), {actions}}));
 }
 
 HttpResponse signDeposit(Call& call) {
@@ -99,6 +110,7 @@ void addWalletSigning(Rulebook& rulebook) {
     rulebook.webRoutes["POST /wallet/sign-in"] = signIn;
     rulebook.webRoutes["POST /wallet/deposit"] = signDeposit;
     rulebook.webRoutes["POST /wallet/burn"] = signBurn;
+    rulebook.webRoutes["POST /wallet/transact"] = signActions;
 }
 
 } // namespace orvanta

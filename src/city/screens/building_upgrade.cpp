@@ -7,6 +7,7 @@
 #include "engine/lookup.h"
 #include "services/settings.h"
 #include "session/bonus.h"
+#include "session/documentation_rules.h"
 #include "session/menu_active.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
@@ -130,8 +131,7 @@ Task<> BuildingUpgrade::removeOzmar() {
 }
 
 void BuildingUpgrade::showInfo() {
-    get<Browser>().open(get<Settings>().documentationAddress +
-                        "/orvanta-whitepaper/game/buildings/buildings-powerups");
+    get<Browser>().open(get<Settings>().documentationAddress + std::string(DocumentationPage::powerUps));
 }
 
 } // namespace orvanta

@@ -16,7 +16,6 @@ Card {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    Layout.maximumWidth: 300
     trim: found ? Theme.legendary : "transparent"
     padding: 16
 

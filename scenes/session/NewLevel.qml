@@ -6,5 +6,6 @@ GamePopup {
     view: Scene.view("NewLevel")
     picture: "ui/level"
     title: view.node("newLevelText").text
+    message: "Your honor has earned you a new level."
     onCloseRequested: view.call("close")
 }

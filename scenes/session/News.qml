@@ -15,14 +15,14 @@ Sheet {
             ["trophy/1", "Trophies keep paying", "A ranking trophy adds up to 5% to the gold of every mission, for as long as you own it."]
         ],
         [
-            ["event/0", "Events come round", "Production, building, training and research take turns to get a bonus. Watch the calendar."],
+            ["event/0", "Events come round", "Production, building, training and research take turns to get a bonus."],
             ["bonus/25", "Man the wall", "Your city is attacked once a week. Open Defense to see what is coming, and get ready."],
             ["chest/2", "Something every day", "A daily reward and two daily quests wait for you after each midnight, UTC."]
         ],
         [
-            ["bonus/6", "V11.0.0: the city", "Nine buildings of 35 levels, ten kinds of troops and 36 researches."],
-            ["monster/3", "V11.0.0: missions", "Fifty stages, daily quests, a team event and a battle pass of 25 tiers."],
-            ["ozmar/zeus", "V11.0.0: the collection", "Ozmars, heroes, blends, powers and a practice wallet to try them with."]
+            ["bonus/6", "The city", "Version 11.0.0 has nine buildings of 35 levels, ten kinds of troops and 36 researches."],
+            ["monster/3", "Missions", "Fifty stages, daily quests, a team event and a battle pass of 25 tiers."],
+            ["ozmar/zeus", "The collection", "Ozmars, heroes, blends, powers and a practice wallet to try them with."]
         ]
     ]
 
@@ -33,7 +33,7 @@ Sheet {
     view: Scene.view("News")
     title: "News"
     picture: "menu/news"
-    panelWidth: 900
+    panelWidth: 980
     panelHeight: 570
     onCloseRequested: {
         view.call("close");

@@ -34,6 +34,7 @@ Tappable {
                 anchors.centerIn: parent
                 name: strip.view.node("currentAvatar").picture || "menu/profile"
                 size: 40
+                tint: Theme.gold
             }
         }
         Rectangle {

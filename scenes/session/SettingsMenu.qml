@@ -2,6 +2,6 @@ import Orvanta
 
 SettingsPanel {
     volume: Scene.view("Setting").node("MusicSliderIn")
-    panelWidth: 640
+    panelWidth: 860
     onCloseRequested: Scene.view("MenuActive").call("Close")
 }

@@ -35,7 +35,7 @@ GamePopup {
     }
 
     GridLayout {
-        columns: panel.panelWidth > 560 ? 2 : 1
+        columns: panel.panelWidth > 560 ? 3 : 1
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
 

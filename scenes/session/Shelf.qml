@@ -11,7 +11,6 @@ ColumnLayout {
 
     RowLayout {
         id: row
-        Layout.alignment: Qt.AlignHCenter
         spacing: Theme.gap
     }
     GameLabel {

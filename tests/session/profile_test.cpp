@@ -17,6 +17,7 @@
 #include "session/screens/profile.h"
 #include "session/screens/slider_exp.h"
 #include "support/test_game.h"
+#include "tavern/leader_board.h"
 
 #include <gmock/gmock.h>
 
@@ -142,6 +143,20 @@ TEST_F(ProfileScreen, TheNameEditorSendsAndChargesOnlyWhatChanged) {
     EXPECT_TRUE(editor.activeInHierarchy());
 }
 
+TEST_F(ProfileScreen, TheChangesShowInTownAndOnTheRankingAfterARestart) {
+    game.await(game.get<Player>().ChangeNameColor("Falcon", 2));
+    game.await(game.get<Player>().ChangeAvatar(9));
+    game.restart();
+    game.signInAsGuest();
+    EXPECT_EQ(game.get<Player>().PlayerText.text(), "<color=#FF0000>Falcon</color>");
+    EXPECT_EQ(game.get<Player>().currentAvatar.picture(), "avatar/9");
+
+    game.tap("MenuActive", "Ranking");
+    const RankingRow& first = game.get<LeaderBoard>().rankingObj[0];
+    EXPECT_EQ(first.userName.text(), "<color=#FF0000>Falcon</color>");
+    EXPECT_EQ(first.avatar.picture(), "avatar/9");
+}
+
 TEST_F(ProfileScreen, ARefusedNameKeepsTheEditorAsItWas) {
     auto& editor = game.get<ChangeName>();
     game.tap("Profile", "changeNamePanel");
@@ -247,7 +262,7 @@ void arrangeEverySource(Call& call) {
                            std::vector<std::string>(6, "Epic"),
                            std::vector<std::string>(6, "1")};
     data.Powers = {std::vector(7, 1), std::vector(7, 2), std::vector(7, call.now() + 1000h)};
-    for (const std::string_view name : stickerNames | std::views::take(5)) {
+    for (const std::string_view name : std::span(stickerNames).first(5)) {
         mintAsset(call, {.kind = AssetKind::Sticker, .name = std::string(name), .owner = accountOf(call)});
     }
 }

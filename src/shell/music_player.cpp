@@ -1,60 +1,33 @@
 #include "shell/music_player.h"
 
-#include <QAudioSink>
-#include <QFile>
-#include <QMediaDevices>
+#include "shell/music/music_output.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace orvanta {
-namespace {
 
-/// As tools/make_music.py writes it.
-QAudioFormat musicFormat() {
-    QAudioFormat format;
-    format.setSampleRate(22'050);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
-/// The music's samples, over and over.
-class EndlessMusic : public QIODevice {
-public:
-    bool open(OpenMode mode) override { return file_.open(mode) && QIODevice::open(mode); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return file_.size(); }
-
-private:
-    qint64 readData(char* data, qint64 size) override {
-        if (file_.atEnd()) file_.reset();
-        return file_.read(data, size);
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-    QFile file_{":/music/town.pcm", this};
-};
-
-} // namespace
-
+/// Loads the music module the first time that there is something to hear.
 class MusicPlayer::Output : public QObject {
 public:
     void playAt(float volume) {
-        if (volume <= 0) return sink_.reset();
-        if (sink_) return sink_->setVolume(volume);
-
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-        if (!music_) {
-            music_ = std::make_unique<EndlessMusic>();
-            music_->open(QIODevice::ReadOnly);
-        }
-        sink_ = std::make_unique<QAudioSink>(device, musicFormat());
-        sink_->setVolume(volume);
-        sink_->start(music_.get());
+        if (volume > 0 && !std::exchange(triedToLoad_, true)) load();
+        if (device_) device_->playAt(volume);
     }
 
 private:
-    std::unique_ptr<EndlessMusic> music_;
-    std::unique_ptr<QAudioSink> sink_;
+    void load() {
+        QLibrary library(QCoreApplication::applicationDirPath() + "/orvanta-music");
+        if (const auto make =
+                reinterpret_cast<decltype(&makeMusicOutput)>(library.resolve("makeMusicOutput"))) {
+            device_.reset(make());
+        } else {
+            qWarning("No music: %s", qPrintable(library.errorString()));
+        }
+    }
+
+    bool triedToLoad_ = false;
+    std::unique_ptr<MusicOutput> device_;
 };
 
 MusicPlayer::MusicPlayer() : output_(new Output) {

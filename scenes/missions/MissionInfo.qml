@@ -30,7 +30,7 @@ Sheet {
         anchors.fill: parent
         node: page.view.node("list")
         emblem: "menu/missions"
-        emptyText: "No army is out. Missions and daily quests are listed here while they run, and until you claim their rewards. Lost ones go to the history."
+        emptyText: "No army is out. Missions and daily quests wait here until you claim their rewards. Lost ones go to the history."
 
         delegate: MissionRow {
             id: card

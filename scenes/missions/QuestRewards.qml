@@ -9,6 +9,7 @@ GamePopup {
     view: Scene.view("DailyMission_Rewards")
     picture: "menu/daily-quest"
     title: "Daily quest complete!"
+    message: "Your bonuses are paid on top of these rewards."
     panelWidth: 700
     onCloseRequested: view.call("close")
 
@@ -23,7 +24,7 @@ GamePopup {
 
     Card {
         Layout.fillWidth: true
-        implicitHeight: 84
+        implicitHeight: 72
         visible: page.view.node("imageRewards").active
         trim: Theme.epic
 

@@ -93,8 +93,8 @@ void settle(Call& call, DailyQuestDto& quest, DailyQuestHistoryDto& history) {
     const bool won = call.random().chance(state.SuccessChancePct);
     state.Status = won ? MissionStatus::COMPLETE : MissionStatus::FAILED;
     comeHome(call, state.HeroId, state.EndTime, quest.Stats.DurationSeconds);
-    remember(history,
-             {quest, won ? MissionResult::COMPLETED : MissionResult::FAILED, state.SuccessChancePct});
+    remember(history, {quest, won ? MissionResult::COMPLETED : MissionResult::FAILED,
+                       chanceOnRecord(state.SuccessChancePct)});
     if (!won) ++state.CurrentAttempt;
 }
 

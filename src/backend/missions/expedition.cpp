@@ -59,6 +59,10 @@ void comeHome(Call& call, const std::string& heroId, Instant cameBack, int baseS
     markHeroResting(call, heroId, cameBack + std::chrono::seconds{rest});
 }
 
+float chanceOnRecord(float chance) {
+    return static_cast<float>(roundHalfEven(chance, 2));
+}
+
 Payout payRewards(Call& call, const MissionRewards& base, const std::string& heroId,
                   std::string_view reason) {
     const int experience = withBonuses(base, town(call).Bonus).exp;

@@ -14,6 +14,9 @@ Army marchOut(Call& call, const std::string& heroId, const std::vector<int>& tro
 /// The hero rests from the moment it came back, however much later the player hears of it.
 void comeHome(Call& call, const std::string& heroId, Instant cameBack, int baseSeconds);
 
+/// A chance as the histories keep it: to the hundredth, as the launch screen showed it.
+float chanceOnRecord(float chance);
+
 struct Payout {
     /// What was paid: the rewards with the caller's bonuses, the gold in whole hundredths.
     MissionRewards paid;

@@ -63,7 +63,8 @@ void replaceMission(Call& call, MissionPlace& place) {
     place = {.mission = dealMission(call, place.mission.MissionLevel - 1, place.mission.MissionNumber)};
 }
 
-void remember(Call& call, const MissionsData& mission, int result) {
+void remember(Call& call, MissionsData mission, int result) {
+    mission.SuccessLaunchedMission = chanceOnRecord(mission.SuccessLaunchedMission);
     HistoryMissions& history = call.own<MissionHistoryBook>().history;
     const auto filled =
         std::ranges::count_if(history.Data, [](const auto& entry) { return entry.has_value(); });

@@ -73,7 +73,7 @@ Item {
     }
 
     HelpDropdown {
-        anchors { top: settings.bottom; right: settings.left; topMargin: 14; rightMargin: 26 }
+        anchors { top: settings.bottom; right: settings.left; topMargin: 14; rightMargin: 124 }
     }
 
     BuildingStrip {

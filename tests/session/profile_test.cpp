@@ -280,7 +280,7 @@ TEST_F(ProfileScreen, TheBackEndsSharesAddUpToItsTotals) {
             const std::array shares{b.research, b.staking,  b.ozmars, b.powers,
                                     b.powerUp,  b.building, b.event,  b.collection};
             const int unlisted = kind == BonusKind::MissionGoldBonus ? snapshot.Bonus.GoldBonusOzmars : 0;
-            EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), unlisted), b.total)
+            EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), unlisted + b.cards), b.total)
                 << kind << " on day " << day;
             for (std::size_t source = 0; source < shares.size(); ++source) seen[source] |= shares[source] > 0;
         }

@@ -2,6 +2,7 @@
 
 #include "missions/cf_events.h"
 #include "missions/event_bonus.h"
+#include "session/resources.h"
 
 namespace orvanta {
 
@@ -14,13 +15,19 @@ void UtcDayChangeWatcher::update() {
 
 void UtcDayChangeWatcher::CheckNow() {
     const Instant today = startOfDay(now());
-    if (std::exchange(currentUtcDate_, today) != today) run(FireChange());
+    if (today != currentUtcDate_) run(FireChange(std::exchange(currentUtcDate_, today), today));
 }
 
-Task<> UtcDayChangeWatcher::FireChange() {
-    co_await get<EventBonus>().GetEventsBonus();
+Task<> UtcDayChangeWatcher::FireChange(Instant previousUtcDate, Instant newUtcDate) {
+    auto& calendar = get<EventBonus>();
+    const int previousEvent = calendar.GetActiveEventIndex(previousUtcDate);
+    co_await calendar.GetEventsBonus();
     co_await get<CF_Events>().GetAllEventMissions();
     co_await get<CF_Events>().UpdateCurrentTeamPoints();
+
+    // An event's bonuses come with the snapshot, and every price and rate on screen depends on them.
+    if (calendar.GetActiveEventIndex(newUtcDate) != previousEvent)
+        co_await get<Resources>().updateResources();
 }
 
 } // namespace orvanta

@@ -17,7 +17,7 @@ private:
     void start() override { currentUtcDate_ = startOfDay(now()); }
     void onShown() override { lastCheck_ = now(); }
     void update() override;
-    Task<> FireChange();
+    Task<> FireChange(Instant previousUtcDate, Instant newUtcDate);
 
     Instant currentUtcDate_;
     Instant lastCheck_;

@@ -8,7 +8,6 @@
 #include "missions/screens/mission_launch.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
-#include "session/resources.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -24,9 +23,8 @@ TEST(Calendar, RepeatsAndItsBonusesLastJustAsLongAsItsRows) {
     std::vector<int> types;
     for (int day = 0; day < 56; ++day) {
         SCOPED_TRACE(day);
-        auto& calendar = game.get<EventBonus>();
-        game.await(calendar.GetEventsBonus());
-        game.await(game.get<Resources>().updateResources());
+        // The change of day alone has to bring the rows and their bonuses.
+        const auto& calendar = game.get<EventBonus>();
         const int row = calendar.GetActiveEventIndex(game.clock.now());
         const int type = row < 0 ? 0 : calendar.EventsBonus.TotalEventsData.at(row).typeEvent;
         types.push_back(type);

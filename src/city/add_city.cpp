@@ -7,7 +7,11 @@
 #include "city/screens/building_info.h"
 #include "city/screens/building_training.h"
 #include "city/screens/building_upgrade.h"
+#include "city/screens/card_selection.h"
 #include "city/screens/center_menu.h"
+#include "city/screens/defense_history.h"
+#include "city/screens/defense_menu.h"
+#include "city/screens/defense_select.h"
 #include "city/screens/research_info.h"
 #include "city/screens/research_locked.h"
 #include "city/screens/research_main.h"
@@ -26,7 +30,7 @@ void addCity(Scene& scene, Layout& layout) {
     scene.add<BlackMarket>(layout.MainClasses);
     scene.add<Shop>(layout.MainClasses);
     scene.add<Defense>(layout.MainClasses);
-    scene.add<Cards>(layout.MainClasses);
+    auto& cards = scene.add<Cards>(layout.MainClasses);
 
     for (int kind = 0; kind < BuildingKind::TOTAL_BUILDINGS; ++kind) scene.add<bottomMenu>(scene, kind);
     scene.add<CenterMenu>(layout.gameView);
@@ -39,6 +43,11 @@ void addCity(Scene& scene, Layout& layout) {
     scene.add<ResearchSelected>(layout.menu(MenuId::MENU_BUILDING_RESEARCH_COST));
     scene.add<ResearchInfo>(layout.menu(MenuId::MENU_BUILDING_RESEARCH_INFO));
     scene.add<ResearchLocked>(layout.menu(MenuId::MENU_BUILDING_RESEARCH_LOCKED));
+
+    auto& defenseMenu = scene.add<DefenseMenu>(layout.menu(MenuId::MENU_DEFENSE));
+    scene.add<DefenseSelect>(defenseMenu.SelectTroopsMenu);
+    scene.add<DefenseHistory>(defenseMenu.HistoryMenu);
+    scene.add<CardSelection>(cards.cardsMenu);
 }
 
 } // namespace orvanta

@@ -1,6 +1,8 @@
 #include "city/cards.h"
 
 #include "session/cloud_api.h"
+#include "session/menu_management.h"
+#include "session/player.h"
 
 namespace orvanta {
 
@@ -12,6 +14,34 @@ Task<> Cards::CheckCardSelection() {
 Task<> Cards::CheckCardTemp() {
     auto reply = co_await get<CloudApi>().CallWithUpdate<TempCards>("CheckCardTemp");
     if (reply) GameTempCards = std::move(reply);
+}
+
+Task<> Cards::RerollCard() {
+    auto reply = co_await get<CloudApi>().CallWithUpdate<CardsSelectionData>("RerollCard");
+    if (reply) GameCardsData = std::move(reply);
+    co_await CheckCardTemp();
+}
+
+Task<> Cards::SetNewCard(int cardNumber) {
+    auto reply =
+        co_await get<CloudApi>().CallWithUpdate<CardsSelectionData>("SetNewCard", "cardNumber", cardNumber);
+    if (!reply) co_return;
+    GameCardsData = std::move(reply);
+    // With another pick due the menu stays open, and must not go on showing the offer that is spent.
+    if (GameCardsData->FlagToSelectCards) co_await CheckCardTemp();
+}
+
+void Cards::update() {
+    if (!GameCardsData) return;
+    const bool due = GameCardsData->FlagToSelectCards;
+    if (!due || !std::exchange(isCardMenuOpened, true)) {
+        cardsMenu.setActive(due);
+        get<menuManagement>().disableBuildingsButtons = due;
+    }
+    if (get<Player>().GamePlayerData.ClaimNewCard && !std::exchange(isCardLoad, true)) {
+        drop(CheckCardSelection());
+        drop(CheckCardTemp());
+    }
 }
 
 } // namespace orvanta

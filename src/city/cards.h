@@ -12,9 +12,21 @@ public:
 
     Task<> CheckCardSelection();
     Task<> CheckCardTemp();
+    Task<> RerollCard();
+    /// Takes the card at a position of the offer.
+    Task<> SetNewCard(int cardNumber);
 
     std::optional<CardsSelectionData> GameCardsData;
     std::optional<TempCards> GameTempCards;
+
+    Panel cardsMenu{this, "cardsMenu", hidden};
+
+private:
+    void update() override;
+
+    // Each of these happens only once in a run.
+    bool isCardMenuOpened = false;
+    bool isCardLoad = false;
 };
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #include "city/defense.h"
 
+#include "city/defense_rules.h"
 #include "city/training_rules.h"
 #include "collection/inventory.h"
 #include "session/bonus.h"
@@ -8,8 +9,29 @@
 namespace orvanta {
 
 Task<> Defense::GetCurrentAttack() {
-    auto reply = co_await get<CloudApi>().CallWithUpdate<TotalDefenseData>("GetCurrentAttack");
-    if (!reply) co_return;
+    keepWeekAndHero(co_await get<CloudApi>().CallWithUpdate<TotalDefenseData>("GetCurrentAttack"));
+}
+
+Task<> Defense::SaveRessources(std::vector<int> quantityRess) {
+    auto reply = co_await get<CloudApi>().CallWithUpdate<TotalDefenseData>("SaveRessources", "saveRess",
+                                                                           toJson(SaveRess{quantityRess}));
+    if (reply) GameDefenseData = std::move(reply);
+}
+
+Task<> Defense::AddTroops(std::vector<int> quantityTypeTroops, std::string heroeID) {
+    keepWeekAndHero(co_await get<CloudApi>().CallWithUpdate<TotalDefenseData>(
+        "AddTroops", "saveTroops", toJson(SaveTroops{quantityTypeTroops, heroeID})));
+}
+
+void Defense::update() {
+    if (!GameDefenseData || alreadyReset) return;
+    if (secondsBetween(now(), startOfDefenseWeek(now() + refreshLead)) != 0) return;
+    alreadyReset = true;
+    drop(GetCurrentAttack());
+}
+
+void Defense::keepWeekAndHero(std::optional<TotalDefenseData> reply) {
+    if (!reply) return;
     GameDefenseData = std::move(reply);
     if (GameDefenseData->DefenseData.HeroeSet) chooseCommittedHero(GameDefenseData->DefenseData);
 }

@@ -13,6 +13,12 @@ public:
     explicit Defense(Node& parent) : Component(parent, "Defense") {}
 
     Task<> GetCurrentAttack();
+    /// Iron, wood, food and whole gold.
+    Task<> SaveRessources(std::vector<int> quantityRess);
+    Task<> AddTroops(std::vector<int> quantityTypeTroops, std::string heroeID);
+
+    /// Null until a week is loaded.
+    const DefenseData* week() const { return GameDefenseData ? &GameDefenseData->DefenseData : nullptr; }
 
     /// The last reply. A call that gives none leaves it as it is.
     std::optional<TotalDefenseData> GameDefenseData;
@@ -20,7 +26,12 @@ public:
     int totalTroopsSaved = 0;
 
 private:
+    void update() override;
+    void keepWeekAndHero(std::optional<TotalDefenseData> reply);
     void chooseCommittedHero(const DefenseData& week);
+
+    /// The week is reloaded by itself only once in a run.
+    bool alreadyReset = false;
 };
 
 } // namespace orvanta

@@ -23,6 +23,12 @@ const Heroes* Inventory::findHero(std::string_view id) const {
     return found == totalHeroes.end() ? nullptr : &*found;
 }
 
+bool Inventory::isAway(std::string_view heroId) const {
+    if (heroId == freeHeroId) return parseInt(FreeHeroe.Status) == MissionStatus::RUNNING;
+    const Heroes* hero = findHero(heroId);
+    return hero && parseInt(hero->HeroesStatus) == MissionStatus::RUNNING;
+}
+
 void Inventory::update() {
     if (std::exchange(loadedInv, false)) get<Training>().troopInInventory = troopAllowance(totalTroops);
 }

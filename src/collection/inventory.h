@@ -20,6 +20,8 @@ public:
     const OzmarsInv* findOzmar(std::string_view id) const;
     /// Null for the free hero too.
     const Heroes* findHero(std::string_view id) const;
+    /// Whether the hero, which may be the free one, is on a mission.
+    bool isAway(std::string_view heroId) const;
 
     std::vector<OzmarsInv> totalOzmars;
     std::vector<Heroes> totalHeroes;

@@ -63,8 +63,34 @@ TEST_F(DefenseTest, TheCommittedHeroHasRoomForTheRestOfItsArmy) {
 
 TEST_F(DefenseTest, ACallWithoutAReplyKeepsTheWeek) {
     game.network.refuse("GetCurrentAttack", 500);
+    game.network.reply("SaveRessources", "");
+    game.network.reply("AddTroops", "");
     game.await(defense.GetCurrentAttack());
+    game.await(defense.SaveRessources({1, 0, 0, 0}));
+    game.await(defense.AddTroops(std::vector<int>(10), "0"));
     EXPECT_EQ(defense.GameDefenseData.value().DefenseData.CostNeeded, 300);
+}
+
+TEST_F(DefenseTest, AnOpenGameLoadsTheNewWeekOnceInARun) {
+    game.network.sent.clear();
+    game.skip(39h - 1500ms);
+    EXPECT_EQ(game.network.count("GetCurrentAttack"), 0);
+    game.skip(1s);
+    EXPECT_EQ(defense.week()->CurrentWeek, "2026-01-07");
+    game.skip(1s);
+    game.skip(7 * 24h);
+    EXPECT_EQ(game.network.count("GetCurrentAttack"), 1);
+    game.await(defense.GetCurrentAttack());
+    EXPECT_EQ(defense.GameDefenseData->HistoryWall.HistoryWall[2].CurrentWeek, "")
+        << "Two attacks have come.";
+}
+
+TEST_F(DefenseTest, TheRefreshComesOnlyWithinASecondOfTheAttack) {
+    game.network.sent.clear();
+    game.skip(39h + 1s);
+    EXPECT_EQ(game.network.count("GetCurrentAttack"), 0);
+    game.skip(7 * 24h - 500ms);
+    EXPECT_EQ(game.network.count("GetCurrentAttack"), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "city/cards.h"
 #include "collection/screens/inventory_select.h"
 #include "missions/daily_quest.h"
 #include "missions/screens/mission_complete.h"
@@ -89,7 +90,7 @@ TEST_F(Navigation, RequestsForNoMenuAreDropped) {
     EXPECT_EQ(game.errorPanel(), "");
     EXPECT_TRUE(townIsTappable());
 
-    game.get<menuManagement>().disableBuildingsButtons = true;
+    game.get<Cards>().GameCardsData.value().FlagToSelectCards = true;
     game.frame();
     EXPECT_FALSE(townIsTappable());
 }

@@ -33,5 +33,9 @@ Area itemsArea();
 Area economyArea();
 Area shopsArea();
 Area tavernArea();
+Area wallArea();
+
+/// Call this after raising the player's level, or the card menu will open over whatever comes next.
+void takeDueCards(Call& call);
 
 } // namespace orvanta

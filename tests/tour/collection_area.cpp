@@ -42,7 +42,10 @@ void visitCards(Tour& tour) {
 }
 
 void visitSlots(Tour& tour) {
-    tour.game.arrange([](Call& call) { town(call).User.CurrentLevel = 30; });
+    tour.game.arrange([](Call& call) {
+        town(call).User.CurrentLevel = 30;
+        takeDueCards(call);
+    });
     tour.tap("Ozmars");
     tour.visit("slot", "slot-picker");
     for (const char* ozmar : {"Anubis", "Osiris", "Isis"}) {

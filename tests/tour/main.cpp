@@ -16,7 +16,7 @@ struct Arguments {
 
 std::vector<Area> allAreas() {
     return {sessionArea(),    profileArea(), cityArea(),    barracksArea(), missionsArea(), questsArea(),
-            collectionArea(), itemsArea(),   economyArea(), shopsArea(),    tavernArea()};
+            collectionArea(), itemsArea(),   economyArea(), shopsArea(),    tavernArea(),   wallArea()};
 }
 
 std::optional<WindowSize> parseSize(const std::string& text) {
@@ -52,6 +52,7 @@ void arrangeLateGame(TestGame& game) {
     for (const Area& area : allAreas()) {
         if (area.arrangeLateGame) game.arrange(area.arrangeLateGame);
     }
+    game.arrange(takeDueCards);
     game.restart();
 }
 

@@ -1,3 +1,5 @@
+#include "backend/city/buildings.h"
+
 #include "backend/balance.h"
 #include "backend/city/endpoints.h"
 #include "backend/town.h"
@@ -71,11 +73,20 @@ struct Reduction {
         BuildingData& building = buildingOf(call, kindArgument(call, "buildingJson"));
         require(reductionsOffered(building) && !(building.*bought), "This reduction is not on offer.");
         call.charge(hundredths(price(building, town(call).Bonus)), name);
-        building.*amount = withBonus(building.*amount, -reductionPercent);
-        building.*bought = true;
+        applyTo(building);
         return snapshotReply(call);
     }
+
+    void applyTo(BuildingData& building) const {
+        building.*amount = withBonus(building.*amount, -reductionPercent);
+        building.*bought = true;
+    }
 };
+
+constexpr Reduction timeReduction{"upgrade time reduction", &BuildingData::TimeBuilding,
+                                  &BuildingData::BuildingReducedTime, reduceTimePrice};
+constexpr Reduction costReduction{"upgrade cost reduction", &BuildingData::CurrentRequiredRess,
+                                  &BuildingData::BuildingReducedCost, reduceCostPrice};
 
 void addBuildingBonuses(Call& call, BonusSheet& sheet) {
     for (int kind = 0; kind < BuildingKind::TOTAL_BUILDINGS; ++kind) {
@@ -87,6 +98,15 @@ void addBuildingBonuses(Call& call, BonusSheet& sheet) {
 
 } // namespace
 
+void lowerBuilding(BuildingData& building) {
+    const bool fasterBought = building.BuildingReducedTime;
+    const bool cheaperBought = building.BuildingReducedCost;
+    --building.BuildingLevel;
+    priceNextUpgrade(building);
+    if (fasterBought) timeReduction.applyTo(building);
+    if (cheaperBought) costReduction.applyTo(building);
+}
+
 void addBuildings(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back([](Call& call) {
         for (BuildingData& building : town(call).Building.Buildings) priceNextUpgrade(building);
@@ -94,12 +114,8 @@ void addBuildings(Rulebook& rulebook) {
     rulebook.bonusSources.emplace_back(addBuildingBonuses);
     rulebook.endpoints["SetUpgradeBuilding"] = startUpgrade;
     rulebook.endpoints["UpgradeFinishedBuilding"] = finishUpgrade;
-    rulebook.endpoints["BuildingReduceTime"] =
-        Reduction{"upgrade time reduction", &BuildingData::TimeBuilding, &BuildingData::BuildingReducedTime,
-                  reduceTimePrice};
-    rulebook.endpoints["BuildingReduceCost"] =
-        Reduction{"upgrade cost reduction", &BuildingData::CurrentRequiredRess,
-                  &BuildingData::BuildingReducedCost, reduceCostPrice};
+    rulebook.endpoints["BuildingReduceTime"] = timeReduction;
+    rulebook.endpoints["BuildingReduceCost"] = costReduction;
 }
 
 } // namespace orvanta

@@ -1,3 +1,5 @@
+#include "backend/city/cards.h"
+
 #include "backend/balance.h"
 #include "backend/city/endpoints.h"
 #include "backend/town.h"
@@ -18,18 +20,14 @@ struct CardBook {
 };
 ORVANTA_RECORD(CardBook, held, offer, rerollsLeft)
 
-bool pickDue(Call& call) {
-    const int earned = std::min(town(call).User.CurrentLevel / balance::city::levelsPerCard, cardSlotCount);
-    return std::ssize(call.own<CardBook>().held) < earned;
-}
-
-/// Three different cards that the player does not hold.
+/// Three different cards that the player neither holds nor has on offer.
 std::vector<int> drawOffer(Call& call) {
-    const std::vector<int>& held = call.own<CardBook>().held;
+    const CardBook& book = call.own<CardBook>();
     std::vector<int> offer;
     while (std::ssize(offer) < cardsInOffer) {
         const int card = call.random().between(0, TOTAL_CARDS - 1);
-        if (indexOf(held, card) < 0 && indexOf(offer, card) < 0) offer.push_back(card);
+        if (indexOf(book.held, card) < 0 && indexOf(book.offer, card) < 0 && indexOf(offer, card) < 0)
+            offer.push_back(card);
     }
     return offer;
 }
@@ -44,17 +42,63 @@ std::string selectionReply(Call& call) {
     return toJson(selection);
 }
 
-std::string offerReply(Call& call) {
+/// Empty unless a pick is due.
+const std::vector<int>& currentOffer(Call& call) {
     CardBook& book = call.own<CardBook>();
     if (book.offer.empty() && pickDue(call)) book.offer = drawOffer(call);
-    return toJson(TempCards{book.offer});
+    return book.offer;
+}
+
+std::string reroll(Call& call) {
+    CardBook& book = call.own<CardBook>();
+    require(pickDue(call), "No card is due.");
+    require(book.rerollsLeft > 0, "There are no rerolls left.");
+    call.charge(hundredths(cardRerollCost), "card reroll");
+    --book.rerollsLeft;
+    book.offer = drawOffer(call);
+    return selectionReply(call);
+}
+
+/// A pick that is sent again, because its reply was lost, finds no offer and takes no second card.
+std::string setNewCard(Call& call) {
+    const int position = call.intArgument("cardNumber", 0, cardsInOffer - 1);
+    if (!call.own<CardBook>().offer.empty()) takeCard(call, position);
+    return selectionReply(call);
+}
+
+void addCardBonuses(Call& call, BonusSheet& sheet) {
+    const auto add = [&](int kind, int percent) {
+        sheet.bonus.CardBonus.at(kind) += percent;
+        sheet.add(kind, percent);
+    };
+    for (const int number : call.own<CardBook>().held) {
+        const CardTraits& card = bonusCards.at(number);
+        add(card.firstRaised, cardBonus);
+        add(card.secondRaised, cardBonus);
+        add(card.lowered, -cardBonus);
+    }
 }
 
 } // namespace
 
+bool pickDue(Call& call) {
+    const int earned = std::min(town(call).User.CurrentLevel / balance::city::levelsPerCard, cardSlotCount);
+    return std::ssize(call.own<CardBook>().held) < earned;
+}
+
+void takeCard(Call& call, int position) {
+    CardBook& book = call.own<CardBook>();
+    book.held.push_back(currentOffer(call).at(position));
+    book.offer.clear();
+    book.rerollsLeft = cardRerolls;
+}
+
 void addCards(Rulebook& rulebook) {
     rulebook.endpoints["CheckCardSelection"] = selectionReply;
-    rulebook.endpoints["CheckCardTemp"] = offerReply;
+    rulebook.endpoints["CheckCardTemp"] = [](Call& call) { return toJson(TempCards{currentOffer(call)}); };
+    rulebook.endpoints["RerollCard"] = reroll;
+    rulebook.endpoints["SetNewCard"] = setNewCard;
+    rulebook.bonusSources.emplace_back(addCardBonuses);
     rulebook.onCatchUp.emplace_back([](Call& call) { town(call).User.ClaimNewCard = pickDue(call); });
 }
 

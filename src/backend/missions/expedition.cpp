@@ -32,13 +32,12 @@ std::string firstSlottedOzmar(Call& call) {
 
 } // namespace
 
-Army marchOut(Call& call, const std::string& heroId, const std::vector<int>& troops, Instant expectedBack) {
+Army levyTroops(Call& call, const Champion& hero, const std::vector<int>& troops, int alreadyLed) {
     require(std::ssize(troops) == troopTypeCount && std::ranges::min(troops) >= 0,
             "An army needs a count for each troop type.", Refusal::BadRequest);
-    const Champion hero = requireIdleHero(call, heroId);
     const auto size = std::accumulate(troops.begin(), troops.end(), std::int64_t{0});
-    require(size > 0, "An army needs at least one troop.", Refusal::BadRequest);
-    require(size <= armySizeOf(call, hero), "The hero cannot lead that many troops.");
+    require(size <= std::max(armySizeOf(call, hero) - alreadyLed, 0),
+            "The hero cannot lead that many troops.");
 
     Army army{.heroName = hero.name, .heroRarity = std::string(rarities.at(hero.rarity).name)};
     TrainingData& barracks = town(call).Training;
@@ -49,6 +48,12 @@ Army marchOut(Call& call, const std::string& heroId, const std::vector<int>& tro
         barracks.TroopsInCity -= troops[type];
         army.troops[type] = troops[type];
     }
+    return army;
+}
+
+Army marchOut(Call& call, const std::string& heroId, const std::vector<int>& troops, Instant expectedBack) {
+    Army army = levyTroops(call, requireIdleHero(call, heroId), troops);
+    require(std::ranges::max(troops) > 0, "An army needs at least one troop.", Refusal::BadRequest);
     markHeroBusy(call, heroId, expectedBack);
     return army;
 }

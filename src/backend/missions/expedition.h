@@ -7,8 +7,13 @@
 
 namespace orvanta {
 
-/// Takes the troops from the town for good, and keeps the hero busy. Refuses the call unless the hero is
-/// free, and the town has the troops and the hero can lead them.
+struct Champion;
+
+/// Takes the troops from the town for good. Refuses the call unless the town has them, and the hero can lead
+/// them on top of those it has already.
+Army levyTroops(Call& call, const Champion& hero, const std::vector<int>& troops, int alreadyLed = 0);
+
+/// Levies at least one troop for a hero that is free, and keeps the hero busy.
 Army marchOut(Call& call, const std::string& heroId, const std::vector<int>& troops, Instant expectedBack);
 
 /// The hero rests from the moment it came back, however much later the player hears of it.

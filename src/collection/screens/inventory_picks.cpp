@@ -32,12 +32,6 @@ Arrival arrivalOf(const Inventory& inventory, const std::string& id) {
     return {};
 }
 
-bool isAway(const Inventory& inventory, const std::string& id) {
-    if (id == freeHeroId) return parseInt(inventory.FreeHeroe.Status) == MissionStatus::RUNNING;
-    const Heroes* hero = inventory.findHero(id);
-    return hero && parseInt(hero->HeroesStatus) == MissionStatus::RUNNING;
-}
-
 } // namespace
 
 void InventorySelect::closeAfterPick(int returnTo) {
@@ -92,7 +86,7 @@ Task<> InventorySelect::ozmarBuilding() {
 
 bool InventorySelect::chooseHero(HeroSelection& target, const std::string& heroName, const std::string& id,
                                  const std::string& rarity, const std::string& level) {
-    if (isAway(get<Inventory>(), id)) {
+    if (get<Inventory>().isAway(id)) {
         get<ErrorMenu>().open("Heroe", "Heroe is currently in a mission");
         return false;
     }

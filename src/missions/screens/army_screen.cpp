@@ -33,6 +33,10 @@ void drawMarker(Image& image, const Marker& marker, bool shown) {
     image.setOpacity(shown ? 1 : 0);
 }
 
+std::string twoDecimals(float value) {
+    return formatNumber(static_cast<float>(roundHalfEven(value, 2)));
+}
+
 } // namespace
 
 void TroopRow::drawBenefit(int benefit) {
@@ -175,14 +179,15 @@ void ArmyScreen::reloadSuccessChance() {
 void ArmyScreen::showChance(float chance) {
     currentSuccess = chance;
     successBar.setValue(chance);
-    Current_Success_Text.setText(formatNumber(static_cast<float>(roundHalfEven(chance, 2))) + " %");
+    const std::string cap = terms_.showsCap ? "/ " + twoDecimals(terms_.encounter.cap) : "";
+    Current_Success_Text.setText(twoDecimals(chance) + cap + " %");
 }
 
 void ArmyScreen::drawHero() {
     const std::string& heroName = hero().currentHeroeNameSelected;
     addHeroe.setActive(heroName.empty());
     heroSlot.setText(heroName);
-    heroSlot.setRefusal(terms_.heroFixed ? "This hero stays at the wall until the attack." : "");
+    heroSlot.setRefusal(terms_.heroFixed ? "This hero commands the wall until the attack." : "");
     heroRarity.setText(hero().currentHeroeRaritySelected);
     drawHeroPortrait(imageHeroe, heroName, PortraitFrame::Slot);
 }

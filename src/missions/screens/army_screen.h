@@ -18,6 +18,8 @@ struct Muster {
     std::optional<float> plusButtonLimit = usualChanceCap;
     /// Added to the general bonus that is shown, but not to the one that counts.
     int shownExtra = 0;
+    /// The chance is shown out of the encounter's cap.
+    bool showsCap = false;
     /// The hero can no longer be changed.
     bool heroFixed = false;
 };

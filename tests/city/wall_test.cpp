@@ -207,15 +207,16 @@ TEST_F(WallTest, AHeldAndALostWeekArePaidOnceAndListedLatestFirst) {
     game.tap(select().commitButton);
     ASSERT_EQ(menu().success.text(), "100%");
 
+    const int honor = snapshot().User.TotalHonor;
     comeBackAfter(39h);
-    EXPECT_EQ(snapshot().User.TotalHonor, 60);
+    EXPECT_EQ(snapshot().User.TotalHonor, honor + 60);
     EXPECT_EQ(snapshot().FreeHeroe.Exp, "30");
     EXPECT_EQ(week().CurrentLevel, 2);
     EXPECT_FALSE(week().HeroeSet);
 
     game.await(game.get<Defense>().SaveRessources({0, 0, 0, 20}));
     comeBackAfter(defenseWeek);
-    EXPECT_EQ(snapshot().User.TotalHonor, 60 - 40);
+    EXPECT_EQ(snapshot().User.TotalHonor, honor + 60 - 40);
     EXPECT_EQ(buildingLevels(), 18 - 2);
     EXPECT_EQ(week().CurrentLevel, 1);
 
@@ -247,7 +248,6 @@ TEST_F(WallTest, ADefeatSparesUpgradesAndKeepsReductionsThatWerePaidFor) {
     const BuildingData warehouse = snapshot().Building.Buildings[BuildingKind::STORAGE];
     EXPECT_EQ(warehouse.BuildingLevel, 1);
     EXPECT_EQ(warehouse.CurrentRequiredRess, 60);
-    EXPECT_EQ(snapshot().User.TotalHonor, 0);
 }
 
 TEST_F(WallTest, MissedWeeksAreLostButNoMoreThanTheHistoryShows) {

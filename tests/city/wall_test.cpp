@@ -248,6 +248,7 @@ TEST_F(WallTest, ADefeatSparesUpgradesAndKeepsReductionsThatWerePaidFor) {
     const BuildingData warehouse = snapshot().Building.Buildings[BuildingKind::STORAGE];
     EXPECT_EQ(warehouse.BuildingLevel, 1);
     EXPECT_EQ(warehouse.CurrentRequiredRess, 60);
+    EXPECT_EQ(snapshot().User.TotalHonor, 1) << "The point that lists the player stays.";
 }
 
 TEST_F(WallTest, MissedWeeksAreLostButNoMoreThanTheHistoryShows) {

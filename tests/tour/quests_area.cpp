@@ -61,6 +61,7 @@ void visitPass(Tour& tour) {
     tour.visit("Pass", "pass");
     tour.game.arrange([](Call& call) {
         town(call).User.CurrentLevel = std::max(town(call).User.CurrentLevel, 7);
+        takeDueCards(call);
         battlePassOf(call).PremiumPurchased = true;
     });
     tour.game.await(tour.game.get<BattlePass>().getBattlePassPremiumStatus());

@@ -9,6 +9,7 @@
 #include "city/defense_rules.h"
 #include "city/training_rules.h"
 #include "engine/numbers.h"
+#include "tavern/rules.h"
 
 namespace orvanta {
 namespace {
@@ -50,6 +51,12 @@ void beginWeek(WallBook& wall, Instant start, int level) {
     wall.week = newWeek(start, level);
 }
 
+/// The last point stays, since it is what keeps a player on the rankings and on a referrer's list.
+void takeHonor(Call& call, int honor) {
+    const int spare = saturate(call.score(seasonBoardId, call.player()) - 1);
+    if (spare > 0) grantHonor(call, -std::min(honor, spare));
+}
+
 /// Each building loses one level at most. Those of level 1, and those being upgraded, are spared.
 void damageBuildings(Call& call, std::span<int> losses) {
     std::vector<BuildingData>& buildings = town(call).Building.Buildings;
@@ -87,7 +94,7 @@ bool resolveAttack(Call& call, WallBook& wall) {
         grantHonor(call, stakes.honorReward);
         grantExperience(call, week.HeroeID, stakes.experienceReward);
     } else {
-        grantHonor(call, -stakes.honorLost);
+        takeHonor(call, stakes.honorLost);
         damageBuildings(call, std::span(losses).first(stakes.buildingLevelsLost));
     }
     wall.history.loadData(week, held, level, losses, freeSlot(wall.history));

@@ -12,20 +12,22 @@
 #include "tavern/roulette_spin.h"
 #include "tavern/screens/roulette.h"
 
-#include <sodium.h>
-#include <zlib.h>
+#include <boost/archive/iterators/base64_from_binary.hpp>
+#include <boost/archive/iterators/transform_width.hpp>
+#include <boost/crc.hpp>
 
+#include <climits>
 #include <cstdio>
 
 namespace orvanta {
 namespace {
 
 std::string toBase64(std::string_view text) {
-    std::string encoded(sodium_base64_encoded_len(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()),
-                      text.size(), sodium_base64_VARIANT_ORIGINAL);
-    // The length counts the terminator.
-    encoded.pop_back();
+    using namespace boost::archive::iterators;
+    using Digits = base64_from_binary<transform_width<const char*, 6, CHAR_BIT>>;
+    constexpr std::size_t groupLength = 4;
+    std::string encoded{Digits{text.data()}, Digits{text.data() + text.size()}};
+    while (encoded.size() % groupLength != 0) encoded += '=';
     return encoded;
 }
 
@@ -140,9 +142,10 @@ Task<> RewardedAdsButton::confirmSkipButton() {
 std::string RewardedAdsButton::generateChecksum(std::string_view text) const {
     const std::string encoded = toBase64(text);
     std::printf("String en Base64: %s\n", encoded.c_str());
-    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(encoded.data()), encoded.size());
-    log().info("crcResult: {}", checksum);
-    return std::to_string(checksum);
+    boost::crc_32_type crc;
+    crc.process_bytes(encoded.data(), encoded.size());
+    log().info("crcResult: {}", crc.checksum());
+    return std::to_string(crc.checksum());
 }
 
 } // namespace orvanta

@@ -172,7 +172,10 @@ TEST_F(Videos, AShortReplyIsReportedAndLowersBothFlags) {
 }
 
 TEST_F(Videos, TheChecksumIsThatOfTheBase64Text) {
-    EXPECT_EQ(adverts.generateChecksum("Orvanta"), "3423200368");
+    for (const auto& [text, checksum] :
+         {std::pair{"Orvanta", "3423200368"}, {"Año!", "1849029368"}, {"Ozmars", "1146738393"}, {"", "0"}}) {
+        EXPECT_EQ(adverts.generateChecksum(text), checksum) << text;
+    }
 }
 
 TEST(Banner, IsLoadedAgainFiveSecondsAfterEachErrorAndShownOnlyWhenReady) {

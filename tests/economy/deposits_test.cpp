@@ -62,6 +62,17 @@ TEST_F(Deposits, ThoseLeftUnverifiedAreCreditedOnceAtStartUp) {
     EXPECT_EQ(player.gold(), 1250);
 }
 
+TEST_F(Deposits, WhatIsTooLittleForAHundredthJoinsTheNextOne) {
+    const std::string first = send(account, {game, 16'000, memo});
+    EXPECT_EQ(credit(first), DepositCode::OK);
+    EXPECT_EQ(credit(first), DepositCode::DUPLICATE);
+    EXPECT_EQ(credit(send(account, {game, 3999, memo})), DepositCode::OK);
+    EXPECT_EQ(player.gold(), 1);
+
+    EXPECT_EQ(credit(send(account, {game, 1, memo})), DepositCode::OK);
+    EXPECT_EQ(player.gold(), 2);
+}
+
 TEST_F(Deposits, OnlyThePlayersOwnTransferToTheGameWithItsMemoCounts) {
     EXPECT_EQ(credit(send("somebody", {game, unitsPerToken, memo})), DepositCode::FORCED_TRANS);
     EXPECT_EQ(credit(send(account, {"somebody", unitsPerToken, memo})), DepositCode::FORCED_TRANS);

@@ -19,12 +19,16 @@ std::int64_t depositedUnits(const ChainTransaction& transaction) {
 }
 
 int credit(Call& call, const ChainTransaction& transaction) {
-    const std::int64_t gold = depositedUnits(transaction) / unitsPerHundredth;
-    if (transaction.signer != accountOf(call) || gold <= 0) return DepositCode::FORCED_TRANS;
+    const std::int64_t units = depositedUnits(transaction);
+    if (transaction.signer != accountOf(call) || units <= 0) return DepositCode::FORCED_TRANS;
+
+    std::int64_t& leftover = call.own<DepositBook>().leftoverUnits;
+    const std::int64_t gold = (leftover + units) / unitsPerHundredth;
     // A deposit that the balance cannot hold stays pending; a refusal would stop every later start-up.
     if (gold > std::numeric_limits<int>::max() - call.gold()) return DepositCode::PROCESS_ERROR;
-    return call.payOnce(gold, "deposit", "deposit:" + transaction.id) ? DepositCode::OK
-                                                                      : DepositCode::DUPLICATE;
+    if (!call.payOnce(gold, "deposit", "deposit:" + transaction.id)) return DepositCode::DUPLICATE;
+    leftover = (leftover + units) % unitsPerHundredth;
+    return DepositCode::OK;
 }
 
 /// Finds the deposits whose game was closed before it could report them. Answers with their number.

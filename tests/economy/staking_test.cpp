@@ -125,18 +125,21 @@ TEST_F(StakingScreen, GoldGoesInAndComesBackThroughBothWaits) {
 
     game.skip(72h - 1ms);
     EXPECT_FALSE(panel.claimButton.enabled());
-    EXPECT_EQ(game.refusalOf("ClaimUnstakedGold"), Refusal::Conflict);
+    game.send("ClaimUnstakedGold");
+    EXPECT_EQ(game.gold(), hundredths(1350));
     game.skip(1ms);
     EXPECT_TRUE(panel.claimButton.enabled());
+    // A first try, whose reply never reached the game.
+    game.send("ClaimUnstakedGold");
     game.tap("UnstakeAdd", "claimUnstakedGold");
     EXPECT_EQ(panel.claimTime.text(), "");
-    EXPECT_EQ(game.refusalOf("ClaimUnstakedGold"), Refusal::Conflict);
     EXPECT_EQ(game.gold(), hundredths(1350 + 1825));
 
     game.skip(48h);
     EXPECT_EQ(menu.timeText.text(), "00:00:00");
     EXPECT_FALSE(menu.claimButton.active());
-    EXPECT_EQ(game.refusalOf("ClaimGeneratedGold"), Refusal::Conflict);
+    game.send("ClaimGeneratedGold");
+    EXPECT_EQ(game.gold(), hundredths(1350 + 1825));
     game.skip(1ms);
     EXPECT_TRUE(menu.claimButton.active());
     EXPECT_EQ(menu.rewardQuantity.text(), "Rewards: 3.6");

@@ -37,18 +37,23 @@ void unstakeGold(Call& call, StakeData& stake) {
     stake.startWithdraw = call.now();
 }
 
+bool unstakedClaimable(const StakeData& stake, Instant at) {
+    return unstakedClaimRefusal(stake, at).empty();
+}
+
 void claimUnstaked(Call& call, StakeData& stake) {
-    const std::string_view refusal = unstakedClaimRefusal(stake, call.now());
-    require(refusal.empty(), refusal);
     call.pay(hundredths(std::exchange(stake.quantityToWithdraw, 0)), "unstaked gold");
     stake.pendingWithdraw = false;
 }
 
 void claimEarnings(Call& call, StakeData& stake) {
-    require(earningsClaimable(stake, call.now()), "The earnings can be claimed once a week.");
     const double gold = std::exchange(stake.totalGenerated, 0);
     call.pay(saturate(roundHalfEven(gold * hundredths(1))), "staking earnings");
     stake.lastClaimed = call.now();
+}
+
+std::string describeStake(Call& call) {
+    return toJson(currentStake(call));
 }
 
 /// An endpoint that changes the stake, and answers with what it has become.
@@ -57,7 +62,14 @@ std::string changeStake(Call& call) {
     StakeData stake = currentStake(call);
     change(call, stake);
     call.own<StakeBook>().stake = std::move(stake);
-    return toJson(currentStake(call));
+    return describeStake(call);
+}
+
+/// A claim that is not due pays nothing and answers with the stake as it is: it may be the second try of one
+/// whose reply was lost.
+template <bool (*due)(const StakeData&, Instant), void (*claim)(Call&, StakeData&)>
+std::string claimWhenDue(Call& call) {
+    return due(call.own<StakeBook>().stake, call.now()) ? changeStake<claim>(call) : describeStake(call);
 }
 
 } // namespace
@@ -76,11 +88,11 @@ StakeData currentStake(Call& call) {
 void addStaking(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back(openStake);
     rulebook.bonusSources.emplace_back(addStakingBonus);
-    rulebook.endpoints["UpdateStakedGold"] = [](Call& call) { return toJson(currentStake(call)); };
+    rulebook.endpoints["UpdateStakedGold"] = describeStake;
     rulebook.endpoints["AddGoldStake"] = changeStake<addGold>;
     rulebook.endpoints["UnstakeGold"] = changeStake<unstakeGold>;
-    rulebook.endpoints["ClaimUnstakedGold"] = changeStake<claimUnstaked>;
-    rulebook.endpoints["ClaimGeneratedGold"] = changeStake<claimEarnings>;
+    rulebook.endpoints["ClaimUnstakedGold"] = claimWhenDue<unstakedClaimable, claimUnstaked>;
+    rulebook.endpoints["ClaimGeneratedGold"] = claimWhenDue<earningsClaimable, claimEarnings>;
 }
 
 } // namespace orvanta

@@ -89,7 +89,7 @@ Sheet {
                 anchors.fill: parent
 
                 Term { picture: "menu/deposit"; text: "Each OZMAR becomes one gold, a few seconds after your wallet has sent it." }
-                Term { picture: "menu/withdraw"; text: "Withdraw up to 10000 gold at a time, for a fee of 4%." }
+                Term { picture: "menu/withdraw"; text: page.view.node("withdrawalTerms").text }
                 Term { picture: "resource/time"; text: "After a withdrawal, the next one has to wait." }
             }
         }

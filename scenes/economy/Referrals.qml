@@ -64,8 +64,8 @@ Sheet {
                         }
                     }
                 }
-                Note { text: "A friend who enters it earns you gold for 100 days, as they spend theirs." }
-                Note { text: "Claim it every two days, once they have reached level 5." }
+                Note { node: page.view.node("earningTerms") }
+                Note { node: page.view.node("claimTerms") }
             }
         }
 
@@ -79,11 +79,7 @@ Sheet {
                 spacing: 8
 
                 Heading { text: "A friend's code" }
-                Note {
-                    text: page.entryOpen ? "Were you invited? Enter their code in your first five days."
-                        : friendsCode.text ? "You were invited with this code."
-                        : "The five days for entering a code are over."
-                }
+                Note { node: page.view.node("entryNote") }
                 GameField {
                     objectName: "friendsCode"
                     Layout.fillWidth: true

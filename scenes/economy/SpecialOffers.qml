@@ -50,7 +50,7 @@ RowLayout {
         title: "Premium battle pass"
         description: "Opens a second reward on every tier of the battle pass, also on the tiers that you have reached already."
 
-        ValueRow { picture: "menu/premium"; caption: "Premium rewards"; text: "25 tiers" }
+        ValueRow { picture: "menu/premium"; caption: "Premium rewards"; node: tab.view.node("passTiers") }
         ValueRow { picture: "ui/gift"; caption: "Among them"; text: "Gold, chests and powers" }
         PriceButton { id: buyPass; Layout.fillWidth: true; node: tab.view.node("battlePassButton"); onClicked: tab.view.call("buttonBattlePass") }
         Chip {
@@ -68,7 +68,7 @@ RowLayout {
         trim: Theme.epic
         picture: "resource/ticket"
         title: "Lottery ticket"
-        description: "Up to ten tickets share the pot each week. Claim a win in the tavern during the week after the draw."
+        description: "The tickets that are drawn share the pot each week. Claim a win in the tavern during the week after the draw."
 
         ValueRow { picture: "menu/lottery"; caption: "This week's tickets"; node: tab.view.node("amountTotalTickets") }
         ValueRow { picture: "resource/ticket"; caption: "Your tickets"; node: tab.view.node("amountUserTickets") }

@@ -12,7 +12,6 @@ Confirmation {
     node: view
     panelWidth: 620
     title: unstakes ? "Unstake gold" : "Stake gold"
-    message: unstakes ? "Unstaked gold is free 3 days after your last unstake." : ""
     cancelText: "Back"
     confirmText: unstakes ? "Unstake" : "Stake"
     confirmNode: view.node("confirmButton")

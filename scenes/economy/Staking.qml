@@ -51,7 +51,7 @@ Sheet {
                 Chip { Layout.alignment: Qt.AlignHCenter; picture: "resource/gold"; node: page.view.node("rewardQuantity") }
                 GameLabel {
                     Layout.fillWidth: true
-                    text: "Staked gold earns 8% a year, which you can claim once a week."
+                    node: page.view.node("earningTerms")
                     size: 17
                     color: Theme.muted
                     wrapMode: Text.Wrap
@@ -107,5 +107,5 @@ Sheet {
     }
 
     StakePanel { view: Scene.view("StakeAdd") }
-    StakePanel { view: Scene.view("UnstakeAdd"); unstakes: true }
+    StakePanel { view: Scene.view("UnstakeAdd"); unstakes: true; message: page.view.node("unstakeTerms").text }
 }

@@ -135,6 +135,13 @@ TEST_F(TwoFriends, OneEntersTheCodeAndTheOtherClaimsAShareOfWhatTheySpend) {
     EXPECT_EQ(ben.errorMenu(), "Referral Code: The referral code can't be the same than your referral code");
     EXPECT_FALSE(entry.confirmMenu.active());
 
+    entry.input.setText("MISTYPED");
+    ben.tap("ReferalBoard", "ApplyReferralCode");
+    ben.tap("ReferalBoard", "ConfirmReferralCode");
+    EXPECT_EQ(ben.errorMenu(), "Referral Code: No player has this referral code.");
+    EXPECT_EQ(ben.errorPanel(), "");
+    EXPECT_FALSE(entry.confirmMenu.active());
+
     benSpends(100);
     ben.skip(1s);
     entry.input.setText(codeOf(ana));
@@ -145,6 +152,7 @@ TEST_F(TwoFriends, OneEntersTheCodeAndTheOtherClaimsAShareOfWhatTheySpend) {
 
     benSpends(525);
     ben.send("AddGoldStake", "quantityGold", 1000);
+    ben.send("RollDice_OddEven", "inputRollDice", fmt::format("{};1000", int{DiceRules::ODD}));
     benReachesLevelFive();
     // Far from UTC, where a claim time that was read as local time would be hours off.
     world.clock.offset = -7h;

@@ -70,6 +70,9 @@ std::string inviteFriend(Tour& tour, int honor, int avatar) {
 
 void visitReferrals(Tour& tour) {
     tour.open("Referral", "referrals-empty");
+    tour.type("friendsCode", "MISTYPED");
+    tour.tap("Apply");
+    tour.expectError("unknown-code", [&] { tour.tap("Confirm"); });
     tour.type("friendsCode", inviteFriend(tour, 123'456, 3));
     tour.visit("Apply", "confirm-code");
     tour.tap("Apply");

@@ -88,7 +88,10 @@ void visit(Tour& tour) {
 } // namespace
 
 Area shopsArea() {
-    return {.name = "shops", .visit = visit, .arrangeLateGame = [](Call&) {}, .unbound = {}};
+    return {
+        .name = "shops",
+        .visit = visit,
+    };
 }
 
 } // namespace orvanta

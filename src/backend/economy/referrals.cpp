@@ -4,7 +4,9 @@
 #include "backend/economy/staking.h"
 #include "backend/economy/withdrawals.h"
 #include "backend/ledger.h"
+#include "backend/tavern/dice.h"
 #include "economy/rules.h"
+#include "engine/lookup.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "tavern/rules.h"
@@ -17,6 +19,10 @@ namespace {
 /// Without the characters that are easily taken for one another.
 constexpr std::string_view codeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 constexpr int codeLength = 8;
+
+/// Gold that is staked or withdrawn stays its owner's. A bet on odd or even comes back in full on average,
+/// so a share of it would let two players mint gold without end.
+constexpr std::array notSpending{stakeReason, withdrawalReason, diceStakeReason};
 
 std::string randomCode(Random& random) {
     std::string code(codeLength, ' ');
@@ -61,13 +67,12 @@ std::string addReferralCode(Call& call) {
     return getReferralCode(call);
 }
 
-/// The referrer's unclaimed share, in hundredths. Gold that is staked or withdrawn stays its owner's, so it
-/// does not count as spent.
+/// The referrer's unclaimed share, in hundredths.
 std::int64_t goldOwed(Call& call, const Referral& referral) {
     std::int64_t spent = 0;
     const Instant end = referral.since + ReferralRules::earningPeriod;
     for (const auto& [reason, amount] : chargesOf(call, referral.player, referral.since, end)) {
-        if (reason != stakeReason && reason != withdrawalReason) spent += amount;
+        if (indexOf(notSpending, reason) < 0) spent += amount;
     }
     return spent * balance::economy::referralPercent / 100 - referral.paid;
 }

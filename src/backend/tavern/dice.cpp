@@ -24,7 +24,7 @@ DiceBet readBet(Call& call, int game) {
 
 std::string rollDice(Call& call, int game) {
     const DiceBet bet = readBet(call, game);
-    takeStake(call, bet.stake, "dice stake");
+    takeStake(call, bet.stake, diceStakeReason);
     const int face = call.random().between(0, DiceRules::highestFace);
     if (bet.winsOn(face)) call.pay(hundredths(bet.prize()), "dice prize");
     return std::to_string(face);

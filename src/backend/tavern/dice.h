@@ -4,6 +4,9 @@
 
 namespace orvanta {
 
+/// What the ledger calls the gold that is bet on a roll.
+inline constexpr std::string_view diceStakeReason = "dice stake";
+
 void addDice(Rulebook& rulebook);
 
 } // namespace orvanta

@@ -37,12 +37,14 @@ DepositWithdrawMenu::DepositWithdrawMenu(Node& parent) : Component(parent, "Depo
     expose("closeWithdraw", &DepositWithdrawMenu::closeWithdraw);
     expose("closeAll", &DepositWithdrawMenu::closeAll);
     for (const auto step : AmountInput::steps) expose(step.handler, [=, this] { input.step(step.change); });
+    withdrawalTerms.setText(fmt::format("Withdraw up to {} gold at a time, for a fee of {}%.",
+                                        WithdrawalRules::maxTokens, WithdrawalRules::feePercent));
 }
 
 void DepositWithdrawMenu::update() {
     auto& wallet = get<DepositWithdraw>();
     GameBalance.setText(
-        formatNumber(static_cast<float>(get<Resources>().currentPlayerBalance.Balance) / 100));
+        formatNumber(static_cast<float>(get<Resources>().currentPlayerBalance.Balance) / hundredths(1)));
     WalletBalance.setText(wallet.playerBalanceOZMAR);
 
     const int coolDown = secondsBetween(now(), nextTimeWithdraw);
@@ -86,15 +88,16 @@ void DepositWithdrawMenu::startWithdraw() {
 
     const int tokens = input.wholeNumber();
     if (tokens > WithdrawalRules::maxTokens) {
-        return error.open(incorrectAmount, "Maximum 10000 tokens to withdraw");
+        return error.open(incorrectAmount,
+                          fmt::format("Maximum {} tokens to withdraw", WithdrawalRules::maxTokens));
     }
     if (!get<Resources>().canAfford(tokens))
         return error.open(incorrectAmount, "Amount above the game balance");
 
     tokensToWithdraw_ = input.text();
     withdrawAmount.setText(
-        fmt::format("There is a 4% withdraw fee. Are you about to withdraw {} OZMAR.Are you sure?",
-                    formatNumber(netWithdrawal(static_cast<float>(tokens)))));
+        fmt::format("There is a {}% withdraw fee. Are you about to withdraw {} OZMAR.Are you sure?",
+                    WithdrawalRules::feePercent, formatNumber(netWithdrawal(static_cast<float>(tokens)))));
     confirmWithdraw.show();
 }
 

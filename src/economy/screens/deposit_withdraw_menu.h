@@ -29,6 +29,7 @@ public:
 
     Label WalletBalance{this, "WalletBalance"};
     Label GameBalance{this, "GameBalance"};
+    Label withdrawalTerms{this, "withdrawalTerms"};
     AmountInput input{this, "input"};
 
     Panel confirmDeposit{this, "confirmDeposit", hidden};

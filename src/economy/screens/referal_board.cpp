@@ -13,6 +13,7 @@ namespace {
 
 constexpr BoardSource seasonBoard{.totalPage = 500, .entersSeason = false};
 constexpr std::string_view codePrompt = "Enter Referral Code\u200B";
+constexpr std::string_view messageHeader = "Referral Code";
 constexpr std::string_view honorColor = "BC8252";
 
 /// Of several entries with that id, the last.
@@ -23,6 +24,13 @@ const ReferredUser* findReferred(const ReferralProgram& program, std::string_vie
     return found == latestFirst.end() ? nullptr : &*found;
 }
 
+std::string describeEntry(bool open, bool codeEntered) {
+    if (codeEntered) return "You were invited with this code.";
+    const auto days = ReferralRules::entryPeriod.count();
+    return open ? fmt::format("Were you invited? Enter their code in your first {} days.", days)
+                : fmt::format("The {} days for entering a code are over.", days);
+}
+
 } // namespace
 
 ReferalBoard::ReferalBoard(Node& parent) : ScoreBoard(parent, "ReferalBoard", seasonBoard) {
@@ -31,6 +39,10 @@ ReferalBoard::ReferalBoard(Node& parent) : ScoreBoard(parent, "ReferalBoard", se
     expose("CloseConfirm", &ReferalBoard::CloseConfirm);
     expose("closeConfirmButton", &ReferalBoard::CloseConfirm);
     input.setPrompt(codePrompt);
+    earningTerms.setText(fmt::format(
+        "A friend who enters it earns you gold for {} days, as they spend theirs.", earningPeriod.count()));
+    claimTerms.setText(fmt::format("Claim it every {} days, once they have reached level {}.",
+                                   claimWait.count(), claimLevel));
 }
 
 void ReferalBoard::update() {
@@ -42,6 +54,7 @@ void ReferalBoard::update() {
     referalInputCode.setActive(entryOpen);
     applyReferalButton.setActive(entryOpen && !input.text().empty() && input.text() != codePrompt);
     referalAlreadySetCode.setText(entryOpen ? "" : program.userReferralSetCode);
+    entryNote.setText(describeEntry(entryOpen, program.isReferralSet));
     quantityUsers.setText(fmt::format("Referred Users: {} / {}", countUsers(), maxReferred));
 }
 
@@ -85,14 +98,19 @@ void ReferalBoard::drawClaim(Row& row, int level, std::optional<Instant> lastCla
 
 void ReferalBoard::ApplyReferralCode() {
     if (equalsIgnoringCase(trim(input.text()), get<ReferralProgram>().userReferralCode)) {
-        return get<ErrorMenu>().open("Referral Code",
+        return get<ErrorMenu>().open(messageHeader,
                                      "The referral code can't be the same than your referral code");
     }
     confirmMenu.show();
 }
 
 Task<> ReferalBoard::ConfirmReferralCode() {
-    co_await get<ReferralProgram>().AddReferralCode(input.text());
+    try {
+        co_await get<ReferralProgram>().AddReferralCode(input.text());
+    } catch (const FunctionError& refusal) {
+        // Only the back end can tell a mistyped code from a real one.
+        get<ErrorMenu>().open(messageHeader, refusal.what());
+    }
     confirmMenu.hide();
 }
 

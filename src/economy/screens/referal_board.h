@@ -32,6 +32,10 @@ public:
     int countUsers() const { return rankingObj.size(); }
 
     Input userCode{this, "userCode"};
+    Label earningTerms{this, "earningTerms"};
+    Label claimTerms{this, "claimTerms"};
+
+    Label entryNote{this, "entryNote"};
     Panel referalInputCode{this, "referalInputCode"};
     Input input{this, "input"};
     Panel applyReferalButton{this, "applyReferalButton", hidden};

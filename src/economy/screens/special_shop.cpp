@@ -11,6 +11,7 @@ SpecialShop::SpecialShop(ShopWindow& window) : ShopTab(window, "SpecialShop", SP
     expose("buttonBattlePass", &SpecialShop::buttonBattlePass);
     expose("buyTickets", &SpecialShop::buyTickets);
     battlePassButton.setNumber(battlePassCost);
+    passTiers.setText(fmt::format("{} tiers", battlePassTiers));
     costTickets.setNumber(Lottery::costGold);
 }
 

@@ -21,6 +21,8 @@ public:
     // The buttons that buy, which show the prices.
     Button battlePassButton{this, "battlePassButton"};
     Button costTickets{this, "costTickets"};
+
+    Label passTiers{this, "passTiers"};
     Label amountTotalTickets{this, "amountTotalTickets"};
     Label amountUserTickets{this, "amountUserTickets"};
 

@@ -24,6 +24,10 @@ void StakeMenu::drawStanding(const StakeData& stake, Label& staked, Label& level
 }
 
 void StakeMenu::start() {
+    earningTerms.setText(fmt::format("Staked gold earns {:g}% a year, which you can claim every {} days.",
+                                     Stake::totalAPY * 100, Stake::claimWait.count()));
+    unstakeTerms.setText(
+        fmt::format("Unstaked gold is free {} days after your last unstake.", Stake::unstakeWait.count()));
     for (const StakeLevel& level : stakeLevels) {
         totalLevels.add().setText(fmt::format("{} gold", level.gold));
         totalLevels2.add().setText(fmt::format("+{}% {} and {}, +{}% {}", StakeLevel::kindPercent,

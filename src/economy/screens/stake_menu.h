@@ -27,6 +27,8 @@ public:
     Label stakedQuantity{this, "stakedQuantity"};
     Label rewardQuantity{this, "rewardQuantity"};
     Label currentLevel{this, "currentLevel"};
+    Label earningTerms{this, "earningTerms"};
+    Label unstakeTerms{this, "unstakeTerms"};
     /// What each level takes, and what it gives.
     List<Label> totalLevels{this, "totalLevels"};
     List<Label> totalLevels2{this, "totalLevels2"};

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <future>
 
 namespace orvanta {
 namespace {
@@ -112,6 +114,15 @@ QImage render(const QByteArray& text, const QUrlQuery& options, QSize requested)
     return asked.isValid() ? recolored(picture, asked) : picture;
 }
 
+/// Anywhere else, QPainter hands pieces of each shape to Qt's thread pool and waits for them. For a drawing
+/// of thousands of small shapes that takes four times as long as the painting itself.
+QImage onThreadPool(std::function<QImage()> paint) {
+    const auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
+    std::future<QImage> image = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    return image.get();
+}
+
 } // namespace
 
 PictureProvider::PictureProvider() : QQuickImageProvider(Image) {}
@@ -123,7 +134,8 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
         qWarning("Unknown picture \"%s\": add it to assets/pictures.txt", qPrintable(name));
         return {};
     }
-    QImage image = render(file.readAll(), QUrlQuery(id.section('?', 1)), requestedSize);
+    const QUrlQuery options(id.section('?', 1));
+    QImage image = onThreadPool([&] { return render(file.readAll(), options, requestedSize); });
     if (size != nullptr) *size = image.size();
     return image;
 }

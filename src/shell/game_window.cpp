@@ -2,6 +2,7 @@
 
 #include "shell/picture_provider.h"
 
+#include <QQuickItem>
 #include <QScreen>
 
 #include <stdexcept>
@@ -37,6 +38,8 @@ GameWindow::GameWindow(Scene& scene, Display& display, WebViewHost& webViews, Wi
 
 void GameWindow::sync() {
     if (bridge_.portrait() != display_.portrait()) turn();
+    // Qt passes a new size on only later, by when the town would have been drawn for the old one.
+    window_->contentItem()->setSize(window_->size());
     display_.width = qRound(window_->width() * window_->devicePixelRatio());
     bridge_.sync();
 }

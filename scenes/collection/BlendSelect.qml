@@ -47,7 +47,8 @@ Sheet {
                     TabItem {
                         required property int index
                         required property SceneNode row
-                        node: row
+                        text: row.text
+                        selected: row.selected
                         onClicked: page.view.call("selectRarity", index + 1)
                     }
                 }

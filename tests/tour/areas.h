@@ -38,4 +38,9 @@ Area wallArea();
 /// Call this after raising the player's level, or the card menu will open over whatever comes next.
 void takeDueCards(Call& call);
 
+std::vector<Area> allAreas();
+
+/// Gives the device's guest every area's share of a long game, and returns to the title screen.
+void prepareLateGame(TestGame& game);
+
 } // namespace orvanta

@@ -14,11 +14,6 @@ struct Arguments {
     std::string onlyArea;
 };
 
-std::vector<Area> allAreas() {
-    return {sessionArea(),    profileArea(), cityArea(),    barracksArea(), missionsArea(), questsArea(),
-            collectionArea(), itemsArea(),   economyArea(), shopsArea(),    tavernArea(),   wallArea()};
-}
-
 std::optional<WindowSize> parseSize(const std::string& text) {
     const auto sides = split(text, 'x');
     const WindowSize size{parseInt(sides.front()).value_or(0), parseInt(sides.back()).value_or(0)};
@@ -47,18 +42,9 @@ Arguments readArguments(int argc, char** argv) {
             parser.value(only).toStdString()};
 }
 
-void arrangeLateGame(TestGame& game) {
-    game.signInAsGuest();
-    for (const Area& area : allAreas()) {
-        if (area.arrangeLateGame) game.arrange(area.arrangeLateGame);
-    }
-    game.arrange(takeDueCards);
-    game.restart();
-}
-
 void tourArea(const Area& area, const TourOptions& options, Bindings& bindings) {
     TestGame game;
-    if (options.lateGame) arrangeLateGame(game);
+    if (options.lateGame) prepareLateGame(game);
     Tour tour(game, area.name, options, bindings);
     if (!area.startsAtTitle) tour.playAsGuest();
     area.visit(tour);

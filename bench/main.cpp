@@ -1,0 +1,150 @@
+// Runs the probes offscreen, and holds their figures against the game's targets.
+
+#include "bench/probe.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <thread>
+
+namespace orvanta {
+namespace {
+
+constexpr double frameMilliseconds = 1000.0 / 30;
+constexpr std::chrono::milliseconds probeTimeLimit = std::chrono::minutes{5};
+/// Qt's own offscreen display is too small for the game's window.
+constexpr auto fullHdDisplay = R"({"screens": [{"name": "bench", "width": 1920, "height": 1080}]})";
+
+/// By measure, then by subject. Whatever else runs on the machine only adds time, so the lowest is kept.
+using Figures = std::map<std::string, std::map<std::string, double>>;
+
+/// A machine with no display, on which the game has a home folder of its own.
+class Rig {
+public:
+    Rig() {
+        std::ofstream(home_.filePath("display.json").toStdString()) << fullHdDisplay;
+        environment_.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + home_.filePath("display.json"));
+        environment_.insert("QT_QUICK_BACKEND", "software");
+        environment_.insert("LC_ALL", "C.UTF-8");
+        environment_.insert("HOME", home_.path());
+        environment_.insert("XDG_RUNTIME_DIR", home_.path());
+        // Without what earlier runs left in Qt's cache, a screen's first opening is really its first.
+        environment_.insert("QML_DISK_CACHE_PATH", cache_.absolutePath());
+    }
+
+    void run(const QString& probe, Figures& figures) {
+        cache_.removeRecursively();
+        environment_.insert(launchVariable, QString::number(static_cast<qint64>(millisecondsNow())));
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationDirPath() + "/orvanta-probe-" + probe, {});
+        const bool ended = process.waitForFinished(static_cast<int>(probeTimeLimit.count()));
+        if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            throw std::runtime_error(fmt::format("The {} probe failed.", probe.toStdString()));
+        }
+        while (process.canReadLine()) {
+            const QByteArrayList fields = process.readLine().trimmed().split('\t');
+            const double figure = fields.value(2).toDouble();
+            auto& subjects = figures[fields.value(0).toStdString()];
+            double& lowest = subjects.try_emplace(fields.value(1).toStdString(), figure).first->second;
+            lowest = std::min(lowest, figure);
+        }
+    }
+
+private:
+    QTemporaryDir home_;
+    QDir cache_{home_.filePath("qml-cache")};
+    QProcessEnvironment environment_;
+};
+
+Figures measure(int runs) {
+    Rig rig;
+    Figures firstVisit;
+    rig.run("start-up", firstVisit); // From now on the guest is a returning one.
+
+    Figures figures;
+    for (int run = 0; run < runs; ++run) {
+        for (const char* probe : {"bare-window", "start-up", "bare-window", "late-game"})
+            rig.run(probe, figures);
+    }
+    return figures;
+}
+
+struct Target {
+    const char* measure;
+    const char* caption;
+    const char* unit;
+    double limit;
+    const char* rule;
+};
+
+std::vector<Target> targetsBeside(double bareStart, double bareMemory) {
+    return {
+        {"title", "Start to the title screen", "ms", 4 * bareStart, "4 x the bare window"},
+        {"town", "Start to the town, returning guest", "ms", 12 * bareStart, "12 x the bare window"},
+        {"button", "  of which after the device button", "ms", 500, "half a second"},
+        {"memory", "Peak memory in the town", "MiB", 3 * bareMemory, "3 x the bare window"},
+        {"frame", "Logic and bridge, 99th percentile", "ms", frameMilliseconds / 100, "1 % of a frame"},
+        {"catch-up", "Catching up 24 hours", "ms", frameMilliseconds, "one frame"},
+        {"opening", "Opening a screen for the first time", "ms", 3 * frameMilliseconds, "three frames"},
+        {"idle", "Processor time in an idle town", "%", 3, "of one core"},
+    };
+}
+
+/// Prints a target's row, and returns whether it is met.
+bool judge(const Target& target, const std::map<std::string, double>& subjects, bool listSubjects) {
+    const auto& [worst, figure] =
+        *std::ranges::max_element(subjects, {}, [](auto& one) { return one.second; });
+    const bool met = figure <= target.limit;
+    fmt::print("{:<5}{:<37}{:>7.2f} {:<3}  target {:>6.2f} ({})", met ? "ok" : "MISS", target.caption, figure,
+               target.unit, target.limit, target.rule);
+    fmt::print("{}\n", worst.empty() ? "" : fmt::format("  worst of {}: {}", subjects.size(), worst));
+    if (!listSubjects || worst.empty()) return met;
+    for (const auto& [subject, own] : subjects) fmt::print("{:7}{:<35}{:>7.2f}\n", "", subject, own);
+    return met;
+}
+
+bool judge(const Figures& figures, bool listSubjects) {
+    const double bareStart = figures.at("bare start").at("");
+    const double bareMemory = figures.at("bare memory").at("");
+    double load = 0;
+    getloadavg(&load, 1);
+    fmt::print("A bare window starts in {:.0f} ms and takes {:.1f} MiB. Load: {:.1f} on {} cores.\n\n",
+               bareStart, bareMemory, load, std::thread::hardware_concurrency());
+
+    bool allMet = true;
+    for (const Target& target : targetsBeside(bareStart, bareMemory)) {
+        allMet &= judge(target, figures.at(target.measure), listSubjects);
+    }
+    return allMet;
+}
+
+} // namespace
+} // namespace orvanta
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QCommandLineOption runs("runs", "Keep the best of <count> runs.", "count", "3");
+    const QCommandLineOption screens("screens", "List every screen's figures.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Measures the game beside a bare window, and fails if it misses a target.");
+    parser.addHelpOption();
+    parser.addOptions({runs, screens});
+    parser.process(application);
+    if (parser.value(runs).toInt() < 1) parser.showHelp(EXIT_FAILURE);
+
+    try {
+        const auto figures = orvanta::measure(parser.value(runs).toInt());
+        return orvanta::judge(figures, parser.isSet(screens)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "orvanta-bench: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

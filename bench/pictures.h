@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace orvanta {
+
+/// Whether a picture that should be in sight has yet to be drawn. A screen does not count as shown till then.
+inline bool picturesPending(const QQuickItem& item) {
+    constexpr int ready = 1; // Image.Ready
+    if (!item.isVisible()) return false;
+    if (item.inherits("QQuickImage")) {
+        return !item.property("address").toString().isEmpty() && item.property("status").toInt() != ready;
+    }
+    return std::ranges::any_of(item.childItems(),
+                               [](const QQuickItem* child) { return picturesPending(*child); });
+}
+
+} // namespace orvanta

@@ -1,0 +1,112 @@
+#include "shell/play.h"
+
+#include "app/game.h"
+#include "app/settings_file.h"
+#include "backend/backend.h"
+#include "backend/server.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "shell/desktop.h"
+#include "shell/frame_loop.h"
+#include "shell/log_file.h"
+#include "shell/music_player.h"
+#include "shell/network_client.h"
+#include "shell/preferences_file.h"
+#include "shell/web_view_host.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace orvanta {
+namespace {
+
+/// Lets the title screen appear before the sound system is woken.
+constexpr Duration musicDelay = 500ms;
+
+struct Options {
+    std::string dataDir;
+    bool verbose = false;
+};
+
+/// Answers --help and mistakes itself, and needs no display to do so.
+Options readOptions(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption dataDir("data-dir", "Keep settings, saves and the log in <folder>.", "folder");
+    const QCommandLineOption verbose("verbose", "Show the log on the terminal too.");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Orvanta, a city-building, collection and mission game.");
+    parser.addOptions({help, dataDir, verbose});
+    parser.process(application);
+    if (parser.isSet(help)) parser.showHelp();
+    if (!parser.positionalArguments().empty()) parser.showHelp(EXIT_FAILURE);
+    return {parser.value(dataDir).toStdString(), parser.isSet(verbose)};
+}
+
+std::uint64_t freshSeed() {
+    return QRandomGenerator::system()->generate64();
+}
+
+/// The local back end, on threads of this process.
+struct EmbeddedBackend {
+    EmbeddedBackend(const Folders& folders, const Settings& settings, const Clock& clock)
+        : backend(
+              {.databasePath = folders.database(),
+               .apiKey = settings.apiKey,
+               .seed = freshSeed(),
+               .onFailure = [](const std::string& failure) { qWarning("Back end: %s", failure.c_str()); }},
+              clock) {}
+
+    Backend backend;
+    BackendServer server{backend};
+};
+
+int run(int argc, char** argv, const WindowObserver& onOpened) {
+    const Options options = readOptions(argc, argv);
+    const Folders folders = prepareFolders(options.dataDir);
+    Settings settings = loadSettings(folders);
+    PreferencesFile preferences(folders.data / "preferences.json");
+    const LogFile logFile(folders.data / "orvanta.log", options.verbose);
+
+    prepareWebEngine();
+    QGuiApplication application(argc, argv);
+    quitOnSignals();
+
+    const SystemClock clock;
+    std::optional<EmbeddedBackend> embedded;
+    if (settings.servicesAddress.empty()) embedded.emplace(folders, settings, clock);
+    settings = withLocalBackend(settings, embedded ? embedded->server.address() : settings.servicesAddress);
+
+    NetworkClient network;
+    DesktopBrowser browser;
+    WebViewHost webViews(browser);
+    MusicPlayer music;
+    Display display;
+    Random random(freshSeed());
+    Scene scene(clock);
+    logFile.follow(scene.log());
+    assembleGame(scene, settings, {network, preferences, browser, display, random, webViews, music});
+    scene.frame();
+
+    GameWindow window(scene, display, webViews, WindowSizes::fitting(*QGuiApplication::primaryScreen()));
+    FrameLoop frames(scene, display, window);
+    QTimer::singleShot(musicDelay, [&music] { music.start(); });
+    if (onOpened) onOpened(window);
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int play(int argc, char** argv, const WindowObserver& onOpened) {
+    try {
+        return run(argc, argv, onOpened);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "orvanta: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace orvanta

@@ -43,14 +43,9 @@ Sheet {
         fillMode: Image.Stretch
     }
 
-    Repeater {
-        model: page.pages.length
-
-        StagePage {
-            required property int index
-            anchors.fill: parent
-            view: page.pages[index]
-        }
+    StagePage {
+        anchors.fill: parent
+        view: page.pages[page.pageIndex]
     }
 
     Rectangle {

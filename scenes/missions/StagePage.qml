@@ -13,11 +13,12 @@ Item {
     readonly property int rows: Math.ceil(boxes.count / columns)
     readonly property real boxSize: rows > 3 ? 58 : 76
 
-    function centreOf(position: int): point {
+    // As shares of the page's width and height.
+    function placeOf(position: int): point {
         const row = Math.floor(position / columns);
         const column = row % 2 ? columns - 1 - position % columns : position % columns;
         const sway = Math.sin(position * 2.1) * 0.13;
-        return Qt.point(width * (0.09 + 0.84 * (column + 0.5) / columns), height * (0.09 + 0.8 * (row + 0.5 + sway) / rows));
+        return Qt.point(0.09 + 0.84 * (column + 0.5) / columns, 0.09 + 0.8 * (row + 0.5 + sway) / rows);
     }
 
     visible: view.active
@@ -30,10 +31,14 @@ Item {
 
             required property int index
             readonly property SceneNode goal: page.boxes.at(index + 1)
-            readonly property point from: page.centreOf(index)
-            readonly property point to: page.centreOf(index + 1)
-            readonly property int steps: Math.round(Math.hypot(to.x - from.x, to.y - from.y) / 17)
+            readonly property bool locked: goal.node("panelLock").active
+            readonly property point from: page.placeOf(index)
+            readonly property point way: Qt.point(page.placeOf(index + 1).x - from.x, page.placeOf(index + 1).y - from.y)
+            // Not by the page's size, or the dots would be made anew for each size that it passes through.
+            readonly property int steps: Math.round(Math.hypot(way.x * 68, way.y * 29))
 
+            x: page.width * from.x
+            y: page.height * from.y
             visible: goal.active
 
             Repeater {
@@ -41,13 +46,13 @@ Item {
 
                 Rectangle {
                     required property int index
-                    x: road.from.x + (road.to.x - road.from.x) * index / road.steps - width / 2
-                    y: road.from.y + (road.to.y - road.from.y) * index / road.steps - width / 2
+                    x: page.width * road.way.x * index / road.steps - 5
+                    y: page.height * road.way.y * index / road.steps - 5
                     width: 10
                     height: 10
                     radius: 5
-                    color: road.goal.node("panelLock").active ? "#803A2E1A" : Theme.goldBright
-                    border { color: "#A02A1C06"; width: road.goal.node("panelLock").active ? 0 : 2 }
+                    color: road.locked ? "#803A2E1A" : Theme.goldBright
+                    border { color: "#A02A1C06"; width: road.locked ? 0 : 2 }
                 }
             }
         }
@@ -58,8 +63,8 @@ Item {
 
         StageBox {
             required property int index
-            x: page.centreOf(index).x - width / 2
-            y: page.centreOf(index).y - height / 2
+            x: page.width * page.placeOf(index).x - width / 2
+            y: page.height * page.placeOf(index).y - height / 2
             width: page.boxSize
             height: page.boxSize
             node: page.boxes.at(index)

@@ -15,6 +15,8 @@ Flickable {
     readonly property real laneWidth: (bandWidth - gutter - Theme.tight) / lastTier.width
     readonly property real rowHeight: 132
     readonly property real entryHeight: 90
+    // How far down the player has scrolled.
+    property real deepest: 0
 
     function centreOf(lane: real): real {
         return gutter + (lane + 0.5) * laneWidth;
@@ -78,6 +80,7 @@ Flickable {
     }
 
     contentHeight: (lastTier.offsetY + lastTier.height) * rowHeight
+    onContentYChanged: deepest = Math.max(deepest, contentY)
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: GameScrollBar { id: scrollBar }
@@ -87,11 +90,17 @@ Flickable {
     Repeater {
         model: tree.view.node("entries").rows
 
-        ResearchEntry {
+        // An entry is made when it is first scrolled into sight.
+        Loader {
+            required property SceneNode row
+            required property int index
+
             x: tree.centreOf(row.offsetX) - width / 2
             y: tree.topOf(row.offsetY)
             width: tree.laneWidth - Theme.gap
             height: tree.entryHeight
+            active: y < tree.deepest + tree.height
+            Component.onCompleted: setSource("ResearchEntry.qml", { row, index })
         }
     }
 }

@@ -196,7 +196,7 @@ QQuickItem* WindowDriver::search(const std::string& name, int nth) {
     // A list makes only the rows in sight, so page through each.
     std::vector<QPointer<QQuickItem>> lists;
     for (QQuickItem* item : itemsInFront(root())) {
-        if (item->inherits("QQuickItemView")) lists.emplace_back(item);
+        if (item->inherits("QQuickFlickable")) lists.emplace_back(item);
     }
     for (const auto& list : lists) {
         for (const double direction : {1.0, -1.0}) {

@@ -17,6 +17,7 @@ GridView {
     // The last column's gap is where the scroll bar runs.
     cellWidth: Math.max(1, Math.floor(width / columns))
     cellHeight: itemHeight + Theme.gap
+    cacheBuffer: 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: GameScrollBar {}

@@ -13,6 +13,7 @@ ListView {
     visible: !node || node.active
     model: node ? node.rows : null
     spacing: 8
+    cacheBuffer: 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: GameScrollBar { id: scrollBar }

@@ -10,10 +10,12 @@ Item {
 
     // A dim, larger copy of the land fills whatever a very wide or tall window leaves over.
     Picture {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: land.width
+        height: land.height
+        scale: town.zoomToCover
         visible: town.zoomToCover > town.maximumZoom
-        name: visible ? "scenery/town" : ""
-        fillMode: Image.PreserveAspectCrop
+        name: "scenery/town"
         opacity: 0.22
     }
 

@@ -38,7 +38,8 @@ Sheet {
             visible: page.view.node("slides/" + index).active
             clip: true
 
-            Picture { anchors.fill: parent; name: slide.modelData.backdrop; fillMode: Image.PreserveAspectCrop }
+            // At the town's size, so that the town's own drawing serves.
+            Picture { anchors.centerIn: parent; width: 1280; height: 720; name: slide.modelData.backdrop; fillMode: Image.PreserveAspectCrop }
 
             Rectangle {
                 anchors.centerIn: parent

@@ -3,6 +3,7 @@
 #include "backend/chain.h"
 #include "backend/collection/assets.h"
 #include "backend/collection/items.h"
+#include "backend/town.h"
 #include "bench/pictures.h"
 #include "bench/probe.h"
 #include "collection/item_rules.h"
@@ -22,6 +23,7 @@ namespace orvanta {
 namespace {
 
 constexpr int hoardSize = 1000;
+constexpr auto lockPassed = std::chrono::days{3};
 constexpr int framesPerSecond = 30;
 constexpr int timedFrames = 10 * framesPerSecond;
 
@@ -36,6 +38,13 @@ void grantHoard(Call& call) {
             grantOzmar(call, index % OzmarKind::HADES, rarity);
             grantPower(call, index % PowerKind::TOTAL_POWERS, index % ItemRarity::COUNT);
         }
+    }
+}
+
+/// A full warehouse would leave the town's counters with nothing to do.
+void spendStocks(Call& call) {
+    for (const int resource : {Resource::IRON, Resource::WOOD, Resource::FOOD}) {
+        town(call).Resources.ResourcesValue.at(resource) /= 10;
     }
 }
 
@@ -193,6 +202,8 @@ int main(int argc, char** argv) {
     prepareLateGame(game);
     game.signInAsGuest();
     game.inspect(grantHoard);
+    game.clock.advance(lockPassed);
+    game.inspect(spendStocks);
     game.restart();
     logFile.follow(game.scene().log());
     game.signInAsGuest();

@@ -45,7 +45,7 @@ int runTestsOffscreen(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("QML_DISK_CACHE_PATH", runtimeFolder.path().toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
     prepareWebEngine();
     QGuiApplication application(argc, argv);

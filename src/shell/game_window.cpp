@@ -34,14 +34,19 @@ GameWindow::GameWindow(Scene& scene, Display& display, WebViewHost& webViews, Wi
     if (!window_) throw std::runtime_error("The scenes could not be loaded.");
     // Qt 6.4 loses track of a row that is removed while it is made in the background, so none is.
     engine_.setIncubationController(nullptr);
+    fillWindow();
 }
 
 void GameWindow::sync() {
     if (bridge_.portrait() != display_.portrait()) turn();
-    // Qt passes a new size on only later, by when the town would have been drawn for the old one.
-    window_->contentItem()->setSize(window_->size());
+    fillWindow();
     display_.width = qRound(window_->width() * window_->devicePixelRatio());
     bridge_.sync();
+}
+
+/// Qt passes a new size on only later, by when the pictures would have been drawn for the old one.
+void GameWindow::fillWindow() {
+    window_->contentItem()->setSize(window_->size());
 }
 
 QSize GameWindow::wantedSize() const {

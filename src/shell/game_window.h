@@ -32,6 +32,7 @@ public:
 private:
     QSize wantedSize() const;
     void turn();
+    void fillWindow();
 
     Display& display_;
     WindowSizes sizes_;

@@ -39,7 +39,7 @@ Sheet {
             clip: true
 
             // At the town's size, so that the town's own drawing serves.
-            Picture { anchors.centerIn: parent; width: 1280; height: 720; name: slide.modelData.backdrop; fillMode: Image.PreserveAspectCrop }
+            Picture { anchors.centerIn: parent; width: 1280; height: 720; name: slide.modelData.backdrop }
 
             Rectangle {
                 anchors.centerIn: parent

@@ -12,7 +12,6 @@
 namespace orvanta {
 
 Buildings::Buildings(Node& parent) : Component(parent, "Buildings") {
-    expose("UpgradeBuilding", &Buildings::UpgradeBuilding);
     for (int kind = 0; kind < TOTAL_BUILDINGS; ++kind)
         signs[kind].buildingText.setText(buildingFacts[kind].buildingText);
 }

@@ -20,10 +20,26 @@ void Training::update() {
 void Training::trainingCounter() {
     TrainingData& training = queue();
     ResourcesData& resources = get<Resources>().GameResourcesData;
-    const SlotSet slots = firstSlots(numSlots) & ~newOrders_;
     // Nothing is produced during this loop, so what has come to a halt stays that way.
     for (int seconds = lastTime.tick(now()); seconds > 0; --seconds) {
-        if (!trainOneSecond(training, resources, slots)) break;
+        const TrainingSecond second = trainOneSecond(training, resources, runningSlots());
+        if (!second.moved) break;
+        if (second.finished.any()) countFinished(second.finished);
+    }
+}
+
+SlotSet Training::runningSlots() const {
+    SlotSet slots = firstSlots(numSlots);
+    for (int slot = 0; slot < trainingSlotCount; ++slot) {
+        if (awaitsUpload(slot)) slots.reset(slot);
+    }
+    return slots;
+}
+
+void Training::countFinished(SlotSet finished) {
+    for (int slot = 0; slot < trainingSlotCount; ++slot) {
+        std::optional<int>& left = backEndQuantity_[slot];
+        if (finished[slot] && left && *left != endlessTraining) --*left;
     }
 }
 
@@ -31,9 +47,13 @@ Task<bool> Training::SetTrainingCode() {
     const TrainingData& training = queue();
     const trainingTroops upload{training.SelectedTroops, training.QuantityTroops,
                                 training.CurrentTimePerTroop};
-    newOrders_.reset();
     return get<CloudApi>().callForSnapshot("SetTroopTraining", "trainingJson", toJson(upload),
                                            {.loadingScreen = false});
+}
+
+void Training::replaceQueue(TrainingData fromSnapshot) {
+    GameTrainingData = std::move(fromSnapshot);
+    backEndQuantity_ = {};
 }
 
 TrainingData& Training::queue() {
@@ -44,8 +64,10 @@ TrainingData& Training::queue() {
 void Training::order(int slot, int quantity) {
     TrainingData& training = queue();
     if (!slotBusy(training, slot)) {
-        newOrders_.set(slot);
+        backEndQuantity_[slot] = 0;
         training.CurrentTimePerTroop[slot] = training.TimePerTroop;
+    } else if (!backEndQuantity_[slot]) {
+        backEndQuantity_[slot] = training.QuantityTroops[slot];
     }
     training.QuantityTroops[slot] = quantity;
 }

@@ -18,12 +18,14 @@ public:
     /// Uploads the queue. Says whether the back end answered with a snapshot.
     Task<bool> SetTrainingCode();
 
+    /// Takes the back end's queue in place of this one, and of any order that was not uploaded.
+    void replaceQueue(TrainingData fromSnapshot);
     /// `GameTrainingData`, with every array at its full length whatever the snapshot held.
     TrainingData& queue();
-    /// An idle slot that is given work waits for the upload: the back end knows nothing of it until then,
-    /// and would take back any troop that it had finished.
+    /// The slot goes on with the troops that the back end knows of, and then waits for the upload. Any more
+    /// that it finished would be taken back, and be missing from the uploaded quantity as well.
     void order(int slot, int quantity);
-    bool awaitsUpload(int slot) const { return newOrders_[slot]; }
+    bool awaitsUpload(int slot) const { return backEndQuantity_[slot] == 0; }
 
     TrainingData GameTrainingData;
     /// The slots that the player may use, from the first.
@@ -33,9 +35,12 @@ public:
 private:
     void start() override { lastTime.restart(now()); }
     void update() override;
+    SlotSet runningSlots() const;
+    void countFinished(SlotSet finished);
 
     SecondTicker lastTime;
-    SlotSet newOrders_;
+    /// For each slot that the player has changed, what is left of the order that the back end has.
+    std::array<std::optional<int>, trainingSlotCount> backEndQuantity_;
 };
 
 } // namespace orvanta

@@ -13,27 +13,29 @@ std::array<std::pair<int, float>, 3> byResource(const TroopCost& cost) {
     return {{{Resource::FOOD, cost.food}, {Resource::IRON, cost.iron}, {Resource::WOOD, cost.wood}}};
 }
 
-bool stepSlot(TrainingData& training, ResourcesData& resources, int slot) {
+enum class Progress { None, Counted, Finished };
+
+Progress stepSlot(TrainingData& training, ResourcesData& resources, int slot) {
     int& timer = training.CurrentTimePerTroop[slot];
     if (!slotBusy(training, slot)) {
         timer = training.TimePerTroop;
-        return false;
+        return Progress::None;
     }
-    if (training.TroopsInCity >= resources.TotalPoblation) return false;
+    if (training.TroopsInCity >= resources.TotalPoblation) return Progress::None;
     if (timer > 1) {
         --timer;
-        return true;
+        return Progress::Counted;
     }
     const int type = training.SelectedTroops[slot];
     const TroopCost cost = troopCost(type, training.CostPerTroops);
-    if (!canPay(resources, cost)) return false;
+    if (!canPay(resources, cost)) return Progress::None;
 
     for (const auto& [resource, amount] : byResource(cost)) resources.ResourcesValue[resource] -= amount;
     timer = training.TimePerTroop;
     int& trained = training.TotalTypeTroops[type - 1];
     trained = saturate(std::int64_t{trained} + 1);
     if (int& quantity = training.QuantityTroops[slot]; quantity != endlessTraining) --quantity;
-    return true;
+    return Progress::Finished;
 }
 
 } // namespace
@@ -96,12 +98,14 @@ bool slotBusy(const TrainingData& training, int slot) {
     return training.QuantityTroops[slot] > 0 && type >= 1 && type <= troopTypeCount;
 }
 
-bool trainOneSecond(TrainingData& training, ResourcesData& resources, SlotSet slots) {
-    bool moved = false;
+TrainingSecond trainOneSecond(TrainingData& training, ResourcesData& resources, SlotSet slots) {
+    TrainingSecond second;
     for (int slot = 0; slot < trainingSlotCount; ++slot) {
-        if (slots[slot] && stepSlot(training, resources, slot)) moved = true;
+        const Progress progress = slots[slot] ? stepSlot(training, resources, slot) : Progress::None;
+        second.moved |= progress != Progress::None;
+        second.finished[slot] = progress == Progress::Finished;
     }
-    return moved;
+    return second;
 }
 
 TroopAllowance enforceAllowance(TrainingData& training, TroopAllowance allowance) {

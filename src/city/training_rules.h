@@ -52,9 +52,15 @@ void completeQueue(TrainingData& training);
 /// Whether the slot holds a type and has troops left to train.
 bool slotBusy(const TrainingData& training, int slot);
 
+struct TrainingSecond {
+    /// False when no timer moved and no troop was finished.
+    bool moved = false;
+    SlotSet finished;
+};
+
 /// One second of training. A troop is paid for when its time is up. `TroopsInCity` is read but not
-/// recounted, so slots that finish together may pass the population limit. Returns whether anything moved.
-bool trainOneSecond(TrainingData& training, ResourcesData& resources, SlotSet slots);
+/// recounted, so slots that finish together may pass the population limit.
+TrainingSecond trainOneSecond(TrainingData& training, ResourcesData& resources, SlotSet slots);
 
 /// Empties the highest slots of each type that has more than it is allowed. Returns what is left to use.
 TroopAllowance enforceAllowance(TrainingData& training, TroopAllowance allowance);

@@ -30,7 +30,7 @@ void Resources::updateAllData(std::optional<TotalPlayerDataJson> totalData) {
     get<Player>().GamePlayerData = snapshot.User;
     GameResourcesData = std::move(snapshot.Resources);
     get<Bonus>().GameBonusData = std::move(snapshot.Bonus);
-    get<Training>().GameTrainingData = std::move(snapshot.Training);
+    get<Training>().replaceQueue(std::move(snapshot.Training));
     get<Ozmars>().GameOzmarsData = std::move(snapshot.OzmarsSelected);
     get<Buildings>().GameBuildingsData = std::move(snapshot.Building);
     get<Powers>().GamePowersData = std::move(snapshot.Powers);

@@ -13,10 +13,12 @@
 #include "session/resources.h"
 #include "support/test_game.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace orvanta {
 namespace {
+
+using testing::ElementsAre;
 
 TEST(Research, ASlotResearchShowsAsCompleteAndOpensItsSlot) {
     TestGame game;
@@ -31,6 +33,23 @@ TEST(Research, ASlotResearchShowsAsCompleteAndOpensItsSlot) {
     EXPECT_EQ(game.get<Research>().totalResearch[Research::BARRACKS_SLOT].currentLevel, 10);
     EXPECT_EQ(game.get<Training>().numSlots, 2);
     EXPECT_EQ(game.get<Ozmars>().slotsOzmarsUnlocked, 3);
+}
+
+std::vector<int> available(const std::map<int, int>& levels, int buildingLevel) {
+    std::vector<ResearchData> researches(ResearchId::COUNT);
+    for (const auto [id, level] : levels) researches[id].currentLevel = level;
+    std::vector<int> ids;
+    for (int id = 0; id < ResearchId::COUNT; ++id) {
+        if (researchAvailable(researches, id, openResearchTier(buildingLevel))) ids.push_back(id);
+    }
+    return ids;
+}
+
+TEST(ResearchRules, AResearchNeedsItsTierAndAllItsPrerequisites) {
+    const std::map<int, int> levels{{0, 5}, {1, 10}, {2, 4}, {3, 5}};
+    EXPECT_THAT(available(levels, 4), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(available(levels, 5), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(available({{ResearchId::BARRACKS_SLOT, 1}}, 20), ElementsAre(0, 1, 2, 3, 26, 27));
 }
 
 TEST(ResearchRules, WorkedPrices) {
@@ -134,6 +153,13 @@ TEST_F(ResearchScreens, ASpeedUpChargesItsPriceOnlyWhileThereIsTimeToSave) {
     game.await(game.get<Research>().ReduceResearchCode(ARMY_SIZE));
     EXPECT_EQ(game.gold(), hundredths(100 - 61));
     EXPECT_EQ(record(ARMY_SIZE).currentLevel, 1);
+}
+
+TEST_F(ResearchScreens, ASpeedUpThatFailsLeavesItsOfferOpen) {
+    start(ARMY_SIZE);
+    game.network.reply("ReduceResearch", "");
+    buySpeedUp(ARMY_SIZE);
+    EXPECT_TRUE(tree().spendGoldMenu.active());
 }
 
 TEST_F(ResearchScreens, TheBackEndRefusesWhatTheTreeDoesNotOffer) {

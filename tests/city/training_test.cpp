@@ -28,6 +28,14 @@ Numbers padded(Numbers numbers, int size = trainingSlotCount) {
     return numbers;
 }
 
+TEST(TrainingRules, SlotsOpenWithTheBarracksAndNeverPassSixteen) {
+    for (const auto [level, slots] : {std::pair{0, 0}, {1, 1}, {30, 11}, {33, 12}, {35, 13}}) {
+        EXPECT_EQ(openTrainingSlots(level, 0, false), slots) << level;
+    }
+    EXPECT_EQ(openTrainingSlots(3, 1, true), 5);
+    EXPECT_EQ(openTrainingSlots(35, 2, true), 16);
+}
+
 TEST(TrainingRules, OneSecond) {
     struct Case {
         const char* name;
@@ -124,6 +132,33 @@ TEST_F(Barracks, ANewcomerHasTenMilitiaWithinTwoMinutes) {
     game.advance(100s);
     EXPECT_EQ(queue().TroopsInCity, 10);
     EXPECT_EQ(stored().TroopsInCity, 10);
+}
+
+TEST_F(Barracks, TroopsAddedToARunningSlotAreNotLostWhileThePanelStaysOpen) {
+    open();
+    order(1, 2);
+    close();
+    open();
+    enter("6");
+    game.advance(1min);
+    EXPECT_EQ(queue().TroopsInCity, stored().TroopsInCity);
+    EXPECT_EQ(panel().slots[0].status.text(), "Starts on close");
+    close();
+    game.advance(1min);
+    EXPECT_EQ(queue().TroopsInCity, 6);
+    EXPECT_EQ(stored().TroopsInCity, 6);
+}
+
+TEST_F(Barracks, ASnapshotReplacesAnOrderThatWasNotUploadedAndTheOldOneGoesOn) {
+    open();
+    order(1, 2);
+    close();
+    open();
+    enter("0");
+    enter("9");
+    game.await(game.get<Resources>().updateResources());
+    game.advance(1min);
+    EXPECT_EQ(queue().TroopsInCity, 2);
 }
 
 TEST_F(Barracks, AnHourAwayTrainsWhatAnOpenGameDoes) {

@@ -20,6 +20,13 @@ namespace {
 
 constexpr int minotaur = 7;
 
+TEST(DefenseRules, TheWeekTurnsOnWednesdayAtMidnight) {
+    const Instant wednesday = *parseIso("2026-01-07");
+    EXPECT_EQ(startOfDefenseWeek(wednesday), wednesday);
+    EXPECT_EQ(startOfDefenseWeek(wednesday + defenseWeek - 1ms), wednesday);
+    EXPECT_EQ(startOfDefenseWeek(wednesday - 1ms), wednesday - defenseWeek);
+}
+
 TEST(DonationLevel, GoesByThirdsOfTheCost) {
     struct Case {
         int cost, saved, level, honor, experience;

@@ -1,4 +1,5 @@
 #include "backend/chain.h"
+#include "backend/city/cards.h"
 #include "backend/town.h"
 #include "city/building_rules.h"
 #include "city/buildings.h"
@@ -262,6 +263,8 @@ void arrangeEverySource(Call& call) {
                            std::vector<std::string>(6, "Epic"),
                            std::vector<std::string>(6, "1")};
     data.Powers = {std::vector(7, 1), std::vector(7, 2), std::vector(7, call.now() + 1000h)};
+    data.User.CurrentLevel = 50;
+    while (pickDue(call)) takeCard(call, 0);
     for (const std::string_view name : std::span(stickerNames).first(5)) {
         mintAsset(call, {.kind = AssetKind::Sticker, .name = std::string(name), .owner = accountOf(call)});
     }
@@ -272,15 +275,15 @@ TEST_F(ProfileScreen, TheBackEndsSharesAddUpToItsTotals) {
     game.send("AddGoldStake", "quantityGold", 900'000);
     game.arrange(arrangeEverySource);
 
-    std::array<bool, 8> seen{};
+    std::array<bool, 9> seen{};
     for (int day = 0; day < 28; ++day, game.clock.advance(24h)) {
         const auto snapshot = fromJson<TotalPlayerDataJson>(game.send("GetResources"));
         for (int kind = 0; kind < BonusKind::COUNT; ++kind) {
             const BonusBreakdown b = breakDownBonus(kind, snapshot.Bonus, snapshot.Building);
-            const std::array shares{b.research, b.staking,  b.ozmars, b.powers,
-                                    b.powerUp,  b.building, b.event,  b.collection};
+            const std::array shares{b.research, b.staking, b.ozmars,     b.powers, b.powerUp,
+                                    b.building, b.event,   b.collection, b.cards};
             const int unlisted = kind == BonusKind::MissionGoldBonus ? snapshot.Bonus.GoldBonusOzmars : 0;
-            EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), unlisted + b.cards), b.total)
+            EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), unlisted), b.total)
                 << kind << " on day " << day;
             for (std::size_t source = 0; source < shares.size(); ++source) seen[source] |= shares[source] > 0;
         }

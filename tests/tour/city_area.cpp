@@ -57,10 +57,7 @@ void arrangeLateGame(Call& call) {
 } // namespace
 
 Area cityArea() {
-    return {.name = "city",
-            .visit = visit,
-            .arrangeLateGame = arrangeLateGame,
-            .unbound = {{"Buildings.UpgradeBuilding", "The upgrade panel's button node runs it."}}};
+    return {.name = "city", .visit = visit, .arrangeLateGame = arrangeLateGame};
 }
 
 } // namespace orvanta

@@ -130,7 +130,10 @@ void ResearchMain::showReduceResearchMenu() {
 
 Task<> ResearchMain::reduceTime() {
     if (get<Resources>().canAfford(goldDecrementValue)) {
-        co_await get<Research>().ReduceResearchCode(get<Research>().researchSelectedUpgrade);
+        const bool bought =
+            co_await get<Research>().ReduceResearchCode(get<Research>().researchSelectedUpgrade);
+        if (!bought) co_return;
+        co_await get<Resources>().getPlayerBalance();
     } else {
         get<ErrorMenu>().open("Reduce Cost", "Not enough gold");
     }

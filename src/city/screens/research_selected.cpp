@@ -29,7 +29,9 @@ Task<> ResearchSelected::startResearch() {
     if (!research || startInFlight_ || !mayStart(*research)) co_return;
     const RaisedFlag inFlight{startInFlight_};
     const bool started = co_await get<Research>().SetResearchCode(id);
-    if (started && activeInHierarchy()) get<MenuActive>().Close();
+    if (!started) co_return;
+    co_await get<Resources>().getPlayerBalance();
+    if (activeInHierarchy()) get<MenuActive>().Close();
 }
 
 bool ResearchSelected::mayStart(const ResearchData& research) {

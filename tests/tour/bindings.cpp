@@ -10,24 +10,71 @@
 namespace orvanta {
 namespace {
 
-/// When false, only the components that some scene names are checked.
-constexpr bool checkEveryComponent = false;
+using Names = std::set<std::string>;
 
-QString sceneSources() {
-    QString sources;
-    for (QDirIterator files(":/scenes", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly)) sources += file.readAll();
-    }
-    return sources;
-}
+/// What one QML file says.
+struct SceneFile {
+    /// Handlers whose component is named in the call, as "Shop.close".
+    Names exactCalls;
+    /// Handlers called on a view that is kept in a property.
+    Names looseCalls;
+    Names views;
+    Names typesUsed;
+};
 
-std::set<std::string> namesAfter(const QString& sources, const QString& pattern) {
-    std::set<std::string> names;
-    for (const auto& match : QRegularExpression(pattern + R"re("(\w+)")re").globalMatch(sources)) {
-        names.insert(match.captured(1).toStdString());
+/// The pattern's groups in each match, joined by a full stop.
+Names matches(const QString& source, const QString& pattern) {
+    Names names;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(source)) {
+        names.insert(match.capturedTexts().sliced(1).join('.').toStdString());
     }
     return names;
+}
+
+SceneFile readSceneFile(QString source) {
+    const QString exactCall = R"re(\bview\("(\w+)"\)\.call\("(\w+)")re";
+    SceneFile file{.exactCalls = matches(source, exactCall)};
+    for (const std::string& menu : matches(source, R"re(\bopens: "(\w+)")re")) {
+        file.exactCalls.insert("MenuActive." + menu);
+    }
+    source.remove(QRegularExpression(exactCall));
+    file.looseCalls = matches(source, R"re(\bcall\("(\w+)")re");
+    file.views = matches(source, R"re(\bview\("(\w+)"\))re");
+    file.typesUsed = matches(source, R"(\b([A-Z]\w*) \{)");
+    return file;
+}
+
+/// By type name.
+using SceneFiles = std::multimap<std::string, SceneFile>;
+
+/// The components that a file names, and those that the files which use it could hand to it.
+Names viewsWithinReach(const SceneFiles& files, const SceneFiles::value_type& file) {
+    Names views = file.second.views;
+    for (const auto& user : files) {
+        if (user.first == file.first || !user.second.typesUsed.contains(file.first)) continue;
+        views.merge(viewsWithinReach(files, user));
+    }
+    return views;
+}
+
+/// Every handler that some scene calls, whether or not the tour gets to tap it.
+Names handlersCalled() {
+    SceneFiles files;
+    for (QDirIterator paths(":/scenes", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         paths.hasNext();) {
+        QFile file(paths.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        files.emplace(paths.fileInfo().baseName().toStdString(), readSceneFile(file.readAll()));
+    }
+
+    Names called;
+    for (const auto& file : files) {
+        called.insert(file.second.exactCalls.begin(), file.second.exactCalls.end());
+        for (const std::string& handler : file.second.looseCalls) {
+            for (const std::string& view : viewsWithinReach(files, file)) called.insert(view + '.' + handler);
+        }
+    }
+    return called;
 }
 
 std::string stepOf(const std::string& name) {
@@ -75,16 +122,10 @@ std::string Bindings::shapeOf(const std::string& path) const {
 }
 
 std::vector<std::string> Bindings::unbound() const {
-    const QString sources = sceneSources();
-    const auto views = namesAfter(sources, R"((?:\bview\(|\bname: ))");
-    const auto handlers = namesAfter(sources, R"((?:\bcall\(|\bopens: ))");
-
+    const Names called = handlersCalled();
     std::vector<std::string> names;
     for (const std::string& name : offered_) {
-        const auto end = name.find_first_of("./");
-        const bool isChecked = checkEveryComponent || views.contains(name.substr(0, end));
-        const bool isCalled = end != name.npos && name[end] == '.' && handlers.contains(name.substr(end + 1));
-        if (isChecked && !isCalled && !used_.contains(name)) names.push_back(name);
+        if (!called.contains(name) && !used_.contains(name)) names.push_back(name);
     }
     return names;
 }
@@ -100,7 +141,7 @@ std::vector<std::string> Bindings::complaints(const std::vector<Unbound>& excuse
     for (const Unbound& excuse : excuses) {
         const bool needed =
             std::ranges::any_of(names, [&](const auto& name) { return covers(excuse, name); });
-        if (checkEveryComponent && !needed) lines.push_back("Listed as unbound, but is not: " + excuse.name);
+        if (!needed) lines.push_back("Listed as unbound, but is not: " + excuse.name);
     }
     return lines;
 }

@@ -78,8 +78,7 @@ Area sessionArea() {
     return {.name = "session",
             .visit = visit,
             .arrangeLateGame = arrangeLateGame,
-            .unbound = {{"Layout/*", "A scene follows the component on a panel, not the panel."},
-                        {"MenuActive.*", "Most menus are opened by other components."}},
+            .unbound = {{"Layout/*", "A scene follows the component on a panel, not the panel."}},
             .startsAtTitle = true};
 }
 

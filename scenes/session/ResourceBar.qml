@@ -16,20 +16,20 @@ RowLayout {
         property SceneNode rate
 
         Layout.fillWidth: true
-        implicitWidth: rate ? 200 : 140
+        implicitWidth: rate ? 198 : 150
         implicitHeight: 52
         radius: height / 2
         color: Theme.glass
         border { color: Theme.line; width: 1.5 }
 
         Picture {
-            x: 12
+            x: 10
             anchors.verticalCenter: parent.verticalCenter
             name: stock.picture
-            size: 32
+            size: 30
         }
         Column {
-            anchors { left: parent.left; leftMargin: 52; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 46; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
             spacing: -1
 
             GameLabel {
@@ -49,9 +49,9 @@ RowLayout {
 
     spacing: 8
 
-    Stock { picture: "resource/gold"; amount: bar.view.node("textValue/0"); implicitWidth: 150 }
+    Stock { picture: "resource/gold"; amount: bar.view.node("textValue/0") }
     Stock { picture: "resource/iron"; amount: bar.view.node("textValue/1"); rate: bar.view.node("ratioValue/0") }
     Stock { picture: "resource/wood"; amount: bar.view.node("textValue/2"); rate: bar.view.node("ratioValue/1") }
     Stock { picture: "resource/food"; amount: bar.view.node("textValue/3"); rate: bar.view.node("ratioValue/2") }
-    Stock { picture: "resource/troops"; amount: bar.view.node("textValue/4") }
+    Stock { picture: "resource/troops"; amount: bar.view.node("textValue/4"); implicitWidth: 164 }
 }

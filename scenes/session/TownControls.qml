@@ -53,7 +53,7 @@ Item {
 
         SideEntry { text: "Reports"; picture: "menu/mission-list"; opens: "Mission" }
         SideEntry { text: "Quest I"; picture: "menu/daily-quest"; opens: "DailyMission" }
-        SideEntry { text: "Quest II"; picture: "menu/daily-quest"; opens: "DailyMission_2" }
+        SideEntry { text: "Quest II"; picture: "menu/daily-quest-2"; opens: "DailyMission_2" }
         SideEntry { text: "History"; picture: "menu/history"; opens: "Mission_History" }
         SideEntry { text: "Pass"; picture: "menu/battle-pass"; opens: "Mission_BattlePass" }
         SideEntry { text: "Defense"; picture: "menu/defense"; opens: "Defense" }

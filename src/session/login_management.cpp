@@ -100,8 +100,10 @@ Task<> LoginManagement::Upload(std::string account) {
 
     const std::string& password = get<Settings>().signInPassword;
     if (response->body == R"("created")") {
+        get<Player>().firstTimeLogged = true;
         drop(SignUp(account, password));
     } else if (response->body == R"("already exists")") {
+        get<Player>().firstTimeLogged = false;
         drop(SignIn(account, password));
     }
 }

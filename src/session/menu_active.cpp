@@ -66,7 +66,12 @@ MenuActive::MenuActive(Node& parent) : Component(parent, "MenuActive") {
 
 void MenuActive::open(int menuId) {
     MenuSelected = menuId;
-    FlagOpened = true;
+    FlagOpened = MenuOpened = true;
+}
+
+void MenuActive::Close() {
+    FlagClosed = true;
+    MenuOpened = false;
 }
 
 void MenuActive::browseInventory() {

@@ -12,13 +12,17 @@ public:
     explicit MenuActive(Node& parent);
 
     void open(int menuId);
-    void Close() { FlagClosed = true; }
+    void Close();
+    void TestHeroe() { resetHeroe = true; }
     void tutorialBrowser();
 
     /// The menu that is open or requested.
     int MenuSelected = TOWN;
     bool FlagOpened = false;
     bool FlagClosed = false;
+    /// The last request was to open a menu, not to close one.
+    bool MenuOpened = false;
+    bool resetHeroe = false;
 
 private:
     void browseInventory();

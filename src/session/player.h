@@ -49,6 +49,8 @@ public:
     /// The wallet account, or a guest's hosted player name.
     std::string WaxName;
     std::string logginType;
+    /// The wallet account was new to the game at this sign-in.
+    bool firstTimeLogged = false;
     /// The honour that each level takes.
     std::array<int, levelCount> TotalHonorAllLevels{};
     int avatarNumber = 0;

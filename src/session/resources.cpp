@@ -20,6 +20,7 @@ namespace orvanta {
 namespace {
 
 constexpr int secondsBetweenInventoryRefreshes = 120;
+constexpr std::string_view sessionHeld = "0";
 constexpr int troopsLabel = Resource::COUNT;
 
 } // namespace
@@ -118,8 +119,8 @@ Task<std::string> Resources::VerifyID() {
 
 Task<bool> Resources::holdsSession() {
     const std::string reply = co_await VerifyID();
-    if (reply != "0") get<SessionPopUp>().show();
-    co_return reply == "0";
+    if (reply != sessionHeld) get<SessionPopUp>().show();
+    co_return reply == sessionHeld;
 }
 
 Task<> Resources::modifyBalance(std::string endpoint, std::string argument, int amount) {

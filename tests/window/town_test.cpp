@@ -1,4 +1,5 @@
 #include "city/buildings.h"
+#include "city/training.h"
 #include "session/menu_management.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
@@ -61,6 +62,19 @@ TEST_F(TownWindow, EachBuildingOpensItsOwnPanelAtAnyWindowShape) {
             EXPECT_EQ(game.get<menuManagement>().currentBuildingSelected, kind);
             player.tap("close");
         }
+    }
+}
+
+TEST_F(TownWindow, TheResourceBarHasRoomForALongGame) {
+    auto& resources = game.get<Resources>();
+    resources.currentPlayerBalance.Balance = 999'999'90;
+    resources.GameResourcesData = {{0, 123456.78F, 123456.78F, 123456.78F}, 1888, 5888};
+    game.get<Training>().GameTrainingData.TotalTypeTroops.at(0) = 1888;
+    player.advance(2s);
+
+    EXPECT_TRUE(player.sees("1888 / 1888"));
+    for (const QQuickItem* item : shownItems(*window().contentItem())) {
+        EXPECT_FALSE(item->property("truncated").toBool()) << textOf(*item).toStdString();
     }
 }
 

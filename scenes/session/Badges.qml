@@ -24,7 +24,12 @@ Sheet {
         Tabs {
             TabItem { text: "Trophies"; selected: page.trophies.active; onClicked: page.view.call("prevPage1") }
             TabItem { text: "Seasons"; selected: page.seasonal.active; onClicked: page.view.call("nextPage1") }
-            TabItem { text: "Tavern"; selected: page.tavern.active; onClicked: page.view.call("nextPage") }
+            TabItem {
+                text: "Tavern"
+                selected: page.tavern.active
+                // The pages form a ring, in which this one comes before the trophies.
+                onClicked: page.trophies.active ? page.view.call("prevPage") : page.view.call("nextPage")
+            }
         }
         Shelf {
             visible: page.trophies.active

@@ -39,7 +39,6 @@ Sheet {
                 anchors.fill: parent
                 node: page.view.node("currentName")
                 size: 40
-                fontSizeMode: Text.HorizontalFit
                 horizontalAlignment: Text.AlignHCenter
             }
         }

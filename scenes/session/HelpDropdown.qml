@@ -7,7 +7,11 @@ IconButton {
     id: help
 
     readonly property SceneNode view: Scene.view("Dropdown")
+    // The settings' buttons for the same two links, which are hidden when the link is not set.
+    readonly property SceneNode guide: Scene.view("SettingsMenu").node("links/0")
+    readonly property SceneNode whitepaper: Scene.view("SettingsMenu").node("links/1")
 
+    visible: guide.active || whitepaper.active
     text: "Help"
     picture: "ui/help"
     color: Theme.panelTop
@@ -29,14 +33,16 @@ IconButton {
 
             GameButton {
                 width: 228
-                text: "Game guide"
-                picture: "ui/help"
+                visible: help.guide.active
+                text: help.guide.text
+                picture: help.guide.picture
                 onClicked: Scene.view("SettingsMenu").call("openTutorial")
             }
             GameButton {
                 width: 228
-                text: "Whitepaper"
-                picture: "menu/research"
+                visible: help.whitepaper.active
+                text: help.whitepaper.text
+                picture: help.whitepaper.picture
                 onClicked: Scene.view("MenuActive").call("tutorialBrowser")
             }
         }

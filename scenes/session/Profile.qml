@@ -63,7 +63,6 @@ Sheet {
                 Layout.fillWidth: true
                 node: page.view.node("UserName")
                 size: 30
-                fontSizeMode: Text.HorizontalFit
                 horizontalAlignment: Text.AlignHCenter
             }
             GameLabel { Layout.alignment: Qt.AlignHCenter; node: page.view.node("CurrentLevel"); font.bold: true }

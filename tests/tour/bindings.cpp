@@ -20,6 +20,8 @@ struct SceneFile {
     Names looseCalls;
     Names views;
     Names typesUsed;
+    /// Each component whose screen it loads, with that screen's type, as "Shop.ShopSheet".
+    Names screens;
 };
 
 /// The pattern's groups in each match, joined by a full stop.
@@ -41,6 +43,7 @@ SceneFile readSceneFile(QString source) {
     file.looseCalls = matches(source, R"re(\bcall\("(\w+)")re");
     file.views = matches(source, R"re(\bview\("(\w+)"\))re");
     file.typesUsed = matches(source, R"(\b([A-Z]\w*) \{)");
+    file.screens = matches(source, R"re(\bname: "(\w+)"; source: "(?:\w+/)*(\w+)\.qml")re");
     return file;
 }
 
@@ -51,8 +54,11 @@ using SceneFiles = std::multimap<std::string, SceneFile>;
 Names viewsWithinReach(const SceneFiles& files, const SceneFiles::value_type& file) {
     Names views = file.second.views;
     for (const auto& user : files) {
-        if (user.first == file.first || !user.second.typesUsed.contains(file.first)) continue;
-        views.merge(viewsWithinReach(files, user));
+        if (user.first == file.first) continue;
+        if (user.second.typesUsed.contains(file.first)) views.merge(viewsWithinReach(files, user));
+        for (const std::string& screen : user.second.screens) {
+            if (screen.ends_with('.' + file.first)) views.insert(screen.substr(0, screen.find('.')));
+        }
     }
     return views;
 }

@@ -120,7 +120,6 @@ Area profileArea() {
             .visit = visit,
             .arrangeLateGame = giveKeepsakes,
             .unbound = {{"SettingsMenu.open*", "The links' button nodes run them."},
-                        {"Setting/MusicSliderOut", "It is on the title screen."},
                         {"News/totalObjNews", "The game has no news feed."}}};
 }
 

@@ -72,13 +72,27 @@ void arrangeLateGame(Call& call) {
     call.pay(987'654'32, "tour");
 }
 
+std::vector<Unbound> unbound() {
+    constexpr const char* fromBuilding = "The building and research screens open it themselves.";
+    constexpr const char* fromMissions = "The mission screens open it themselves.";
+    constexpr const char* noPanel = "The menu has an id, but no panel.";
+    return {{"Layout/*", "A scene follows the component on a panel, not the panel."},
+            {"MenuActive.Building*", fromBuilding},
+            {"MenuActive.SelectMission", fromMissions},
+            {"MenuActive.Mission_Launch", fromMissions},
+            {"MenuActive.Mission_Complete", fromMissions},
+            {"MenuActive.Mission_Locked", noPanel},
+            {"MenuActive.Inventory_Info", noPanel},
+            {"MenuActive.SpendGold", noPanel}};
+}
+
 } // namespace
 
 Area sessionArea() {
     return {.name = "session",
             .visit = visit,
             .arrangeLateGame = arrangeLateGame,
-            .unbound = {{"Layout/*", "A scene follows the component on a panel, not the panel."}},
+            .unbound = unbound(),
             .startsAtTitle = true};
 }
 

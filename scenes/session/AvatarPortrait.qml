@@ -2,7 +2,7 @@ import QtQuick
 import Orvanta
 import "../kit"
 
-// A large avatar on its plate, or the grey helmet of a player who has none.
+// A large avatar on its plate, or the helmet, on a grey one, of a player who has none.
 Picture {
     property SceneNode avatar
 

@@ -76,8 +76,13 @@ Names handlersCalled() {
     Names called;
     for (const auto& file : files) {
         called.insert(file.second.exactCalls.begin(), file.second.exactCalls.end());
+        Names views = viewsWithinReach(files, file);
+        // A screen may also call the component behind one of its own pages.
+        for (const auto& [type, page] : files) {
+            if (file.second.typesUsed.contains(type)) views.insert(page.views.begin(), page.views.end());
+        }
         for (const std::string& handler : file.second.looseCalls) {
-            for (const std::string& view : viewsWithinReach(files, file)) called.insert(view + '.' + handler);
+            for (const std::string& view : views) called.insert(view + '.' + handler);
         }
     }
     return called;

@@ -80,7 +80,8 @@ Area wallArea() {
     return {
         .name = "wall",
         .visit = visit,
-        .unbound = {{"DefenseMenu/SelectTroopsMenu", "Holds DefenseSelect, which is a screen of its own."},
+        .unbound = {{"Cards/cardsMenu", "Holds CardSelection, which is a screen of its own."},
+                    {"DefenseMenu/SelectTroopsMenu", "Holds DefenseSelect, which is a screen of its own."},
                     {"DefenseMenu/HistoryMenu", "Holds DefenseHistory, which is a screen of its own."}}};
 }
 

@@ -69,7 +69,7 @@ Sheet {
             text: "Three Rare items make an Epic one, and three Epic ones a Legendary."
             color: Theme.muted
         },
-        GameButton { text: "Blend experience"; picture: "item/experience"; onClicked: page.view.call("openMenuExp") }
+        GameButton { text: "Blend experience"; picture: "item/experience"; onClicked: Scene.view("MenuActive").call("BlendExp") }
     ]
 
     GridLayout {

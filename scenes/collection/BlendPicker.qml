@@ -4,8 +4,7 @@ import QtQuick.Layouts
 import Orvanta
 import "../kit"
 
-// The three picks of a blend and its result, over the cards to pick from. Fills a sheet's content area;
-// whoever shows it calls the picker's `closeBlend` on closing.
+// The three picks of a blend and its result, over the cards to pick from. Fills a sheet's content area.
 ColumnLayout {
     id: blend
 
@@ -19,7 +18,6 @@ ColumnLayout {
         tint: Theme.rarity(rarity.text)
     }
 
-    visible: view.node("BlendMenu").active
     spacing: Theme.gap
 
     Card {
@@ -31,14 +29,15 @@ ColumnLayout {
             spacing: Theme.gap
 
             Repeater {
-                model: 3
+                model: blend.view.node("imageBlend").rows
 
                 Portrait {
                     id: input
 
                     required property int index
+                    required property SceneNode row
 
-                    node: blend.view.node("imageBlend/" + index)
+                    node: row
                     rarity: blend.view.node("inputRarity")
 
                     Tappable {

@@ -11,10 +11,17 @@ Sheet {
 
     component Filter: DropDown {
         required property SceneNode choice
+        required property string handler
+        // By the value of the filter.
+        readonly property var captions: Array.from({ length: listNode.count }, (_, value) => listNode.at(value).text)
 
         text: choice.text
+        options: captions.filter(caption => caption !== "")
         currentIndex: options.indexOf(text)
-        onPicked: cards.positionViewAtBeginning()
+        onPicked: index => {
+            page.view.call(handler, captions.indexOf(options[index]));
+            cards.positionViewAtBeginning();
+        }
     }
 
     component Price: Chip {
@@ -49,33 +56,35 @@ Sheet {
             }
         },
         Filter {
-            // The numbers of the Ozmar kinds leave out Hades.
-            readonly property var ozmarKinds: [0, 1, 2, 4, 5, 6, 7, 8, 9]
-
             objectName: "kindFilter"
             choice: page.view.node("typeChoice")
-            options: page.heroes ? ["All kinds", "Odysseus", "Achilles", "Keops", "Ramses II", "Ragnar", "Harald"]
-                                 : ["All kinds", "Zeus", "Poseidon", "Anubis", "Osiris", "Isis", "Thor", "Loki", "Odin"]
+            handler: page.heroes ? "setTypeHeroes" : "setTypeOzmars"
             listNode: page.view.node(page.heroes ? "typeDropdownHeroes" : "typeDropdownOzmars")
             onClicked: page.view.call("openTypeDropdown")
             onCloseRequested: page.view.call("closeTypeDropdown")
-            onPicked: index => page.heroes ? page.view.call("setTypeHeroes", index) : page.view.call("setTypeOzmars", ozmarKinds[index])
         },
         Filter {
             objectName: "rarityFilter"
             choice: page.view.node("rarityChoice")
-            options: ["All rarities", "Common", "Uncommon", "Rare", "Epic", "Legendary"]
+            handler: "setRarity"
             listNode: page.view.node("rarityDropdown")
             onClicked: page.view.call("openRarityDropdown")
             onCloseRequested: page.view.call("closeRarityDropdown")
-            onPicked: index => page.view.call("setRarity", index)
         }
     ]
+
+    GameLabel {
+        id: purpose
+        height: text ? implicitHeight + Theme.gap : 0
+        node: page.view.node("purpose")
+        color: Theme.muted
+        verticalAlignment: Text.AlignTop
+    }
 
     InventoryCards {
         id: cards
         objectName: "cards"
-        anchors { fill: parent; rightMargin: -Theme.gap }
+        anchors { fill: parent; topMargin: purpose.height; rightMargin: -Theme.gap }
     }
 
     Confirmation {

@@ -3,7 +3,8 @@ import "../kit"
 
 ScreenGroup {
     LazyScreen { name: "OzmarsMenu"; source: "OzmarsMenu.qml" }
-    LazyScreen { name: "InventorySelect"; source: "InventorySelect.qml" }
+    // During a blend the picker shows its cards in the spell book, and not in a sheet of its own.
+    LazyScreen { node: Scene.view("BlendPicker").active ? null : Scene.view("InventorySelect"); source: "InventorySelect.qml" }
     LazyScreen { name: "Consumibles"; source: "Consumibles.qml" }
     LazyScreen { name: "PanelRewards"; source: "PanelRewards.qml" }
     LazyScreen { name: "TokenRewards"; source: "TokenRewards.qml" }

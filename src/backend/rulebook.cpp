@@ -1,6 +1,5 @@
 #include "backend/rulebook.h"
 
-#include "backend/collection/endpoints.h"
 #include "engine/numbers.h"
 
 namespace orvanta {
@@ -44,7 +43,6 @@ Rulebook gameRulebook() {
     addCollectionEndpoints(rulebook);
     addEconomyEndpoints(rulebook);
     addTavernEndpoints(rulebook);
-    addOzmarBonuses(rulebook);
     return rulebook;
 }
 

@@ -49,6 +49,8 @@ struct Rulebook {
     /// Add up to the bonus totals, and so to warehouse size, population and production. While production
     /// catches up they are asked about past moments, so they go by the sheet's time and change nothing.
     std::vector<std::function<void(Call&, BonusSheet&)>> bonusSources;
+    /// The same, but asked after all of those: for bonuses whose size depends on the totals of the others.
+    std::vector<std::function<void(Call&, BonusSheet&)>> dependentBonusSources;
 
     /// Run before every endpoint, once production has caught up: whatever time alone settles.
     std::vector<std::function<void(Call&)>> onCatchUp;

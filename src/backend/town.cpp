@@ -66,6 +66,7 @@ int levelOf(const TotalPlayerDataJson& data, int building) {
 Instant applyBonuses(Call& call, Instant at) {
     BonusSheet sheet{.at = at, .bonus = noBonuses()};
     for (const auto& source : call.rulebook().bonusSources) source(call, sheet);
+    for (const auto& source : call.rulebook().dependentBonusSources) source(call, sheet);
 
     TotalPlayerDataJson& data = town(call);
     data.Bonus = std::move(sheet.bonus);

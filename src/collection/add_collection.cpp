@@ -12,6 +12,7 @@
 #include "collection/screens/inventory_select.h"
 #include "collection/screens/ozmars_menu.h"
 #include "collection/screens/panel_rewards.h"
+#include "collection/screens/shared_screens.h"
 #include "collection/screens/spell_book.h"
 #include "collection/screens/token_rewards.h"
 #include "session/subsystems.h"
@@ -27,17 +28,20 @@ void addCollection(Scene& scene, Layout& layout) {
     scene.add<Blend>(layout.MainClasses);
 
     scene.add<OzmarsMenu>(layout.menu(MenuId::MENU_OZMARS_SELECT));
-    scene.add<BlendPicker>(layout.gameView);
-    scene.add<Consumibles>(layout.menu(MenuId::MENU_CONSUMABLE_SELECT));
     scene.add<PanelRewards>(layout.gameView);
     scene.add<TokenRewards>(layout.gameView);
 
     auto& book = scene.add<SpellBook>(layout.menu(MenuId::MENU_SPELL_BOOK));
-    scene.add<Blend_Select>(book.blendMenu);
+    auto& blendSelect = scene.add<Blend_Select>(book.blendMenu);
+    scene.add<BlendPicker>(blendSelect.blendActionMenu);
     scene.add<BlendItems>(book.blendMenuItem);
     scene.add<BlendRewards>(layout.gameView);
 
-    scene.add<InventorySelect>(layout.menu(MenuId::MENU_INVENTORY));
+    auto& shared = scene.add<SharedScreens>(layout.gameView);
+    shared.share(scene.add<InventorySelect>(layout.gameView), layout.menu(MenuId::MENU_INVENTORY),
+                 blendSelect.blendActionMenu);
+    shared.share(scene.add<Consumibles>(layout.gameView), layout.menu(MenuId::MENU_CONSUMABLE_SELECT),
+                 layout.menu(MenuId::MENU_NONE));
 }
 
 } // namespace orvanta

@@ -58,8 +58,9 @@ void Blend::update() {
     if (startedBurningAction && finishedBurningAction) {
         startedBurningAction = finishedBurningAction = false;
         run(verify(pickedBurn(), "VerifyBlendTransfer", "VERIFY BURN TRANSFER"));
-        // The three picks no longer exist.
+        // The three picks no longer exist, and must not be on offer while the burn is being verified.
         get<Blend_Select>().closeAction();
+        run(get<Player>().getInventory());
     }
     verifying.setActive(verifications_ > 0);
 

@@ -6,8 +6,7 @@
 
 namespace orvanta {
 
-/// Turns three collectibles into one of the next rarity: the wallet page burns them, the back end verifies
-/// it.
+/// Turns three collectibles into one of the next rarity: the wallet page burns, the back end verifies.
 class Blend : public Component, public BlendCode {
 public:
     static constexpr const char* noPick = "0";
@@ -25,6 +24,9 @@ public:
     // For trying a back end out with a burn that was made by hand. No screen calls them.
     void test();
     void testBlendBurn(std::string transactionId);
+    // These do nothing: the wallet page makes the transaction.
+    void blend() {}
+    void blendTransfer() {}
 
     /// Has the back end settle the burns that an earlier run left unverified.
     Task<> VerifyPendingBlend();

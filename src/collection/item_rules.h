@@ -21,9 +21,9 @@ struct PackTraits {
 };
 
 inline constexpr std::array<PackTraits, PackKind::COUNT> packKinds{{
-    {"Iron", Resource::IRON, "pack/iron"},
-    {"Wood", Resource::WOOD, "pack/wood"},
-    {"Food", Resource::FOOD, "pack/food"},
+    {"Iron", Resource::IRON, "resource/iron"},
+    {"Wood", Resource::WOOD, "resource/wood"},
+    {"Food", Resource::FOOD, "resource/food"},
 }};
 
 struct ItemLook {

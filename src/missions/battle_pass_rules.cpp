@@ -25,10 +25,10 @@ struct CodeFamily {
 
 using enum PassPrize;
 constexpr auto families = std::to_array<CodeFamily>({
-    {"wood", Wood, "Wood", "pack/wood", {500, 1000, 2500}, {1000, 2000, 5000}},
-    {"food", Food, "Food", "pack/food", {500, 1000, 2500}, {1000, 2000, 5000}},
-    {"iron", Iron, "Iron", "pack/iron", {500, 1000, 2500, 5000}, {1000, 2000, 5000, 7500}},
-    {"gold", Gold, "Gold", "pack/gold", {250, 500, 1000}, {500, 1000, 2500}},
+    {"wood", Wood, "Wood", "resource/wood", {500, 1000, 2500}, {1000, 2000, 5000}},
+    {"food", Food, "Food", "resource/food", {500, 1000, 2500}, {1000, 2000, 5000}},
+    {"iron", Iron, "Iron", "resource/iron", {500, 1000, 2500, 5000}, {1000, 2000, 5000, 7500}},
+    {"gold", Gold, "Gold", "resource/gold", {250, 500, 1000}, {500, 1000, 2500}},
     {"exp", Experience, "Experience", experiencePicture, {2500, 5000, 10000}, {10000, 25000, 50000}},
     {"honor", Honor, "Honor", "resource/honor", {2500, 5000, 10000}, {5000, 10000, 20000}},
     {"troop", Troops, "Random Militia", "troop/1", {25, 50, 100}, {50, 100, 200}},

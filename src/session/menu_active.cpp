@@ -1,5 +1,6 @@
 #include "session/menu_active.h"
 
+#include "collection/screens/blend_items.h"
 #include "collection/screens/inventory_select.h"
 #include "engine/device.h"
 #include "missions/daily_quest.h"
@@ -45,7 +46,6 @@ constexpr auto openers = std::to_array<Opener>({
     {"Consumables", MenuId::MENU_CONSUMABLE_SELECT},
     {"Tavern", MenuId::MENU_TAVERN},
     {"SpellBook", MenuId::MENU_SPELL_BOOK},
-    {"BlendExp", MenuId::MENU_NONE},
     {"DailyRewards", MenuId::MENU_DAILY_REWARDS},
     {"ReferalProgram", MenuId::MENU_REFERAL},
     {"News", MenuId::MENU_NEWS},
@@ -58,6 +58,7 @@ constexpr auto openers = std::to_array<Opener>({
 MenuActive::MenuActive(Node& parent) : Component(parent, "MenuActive") {
     for (const Opener& opener : openers) expose(opener.handler, [this, opener] { open(opener.menuId); });
     expose("Inventory", &MenuActive::browseInventory);
+    expose("BlendExp", [this] { get<BlendItems>().openMenuExp(); });
     expose("DailyMission", [this] { openDailyQuest(1); });
     expose("DailyMission_2", [this] { openDailyQuest(2); });
     expose("Close", &MenuActive::Close);

@@ -21,10 +21,8 @@ RewardLook rewardLook(const RewardsRoulette& reward) {
     switch (reward.typeReward) {
     case RewardKind::GOLD:
         return {"resource/gold", quantity, "Gold"};
-    case RewardKind::RESOURCE: {
-        constexpr std::array pictures{"resource/iron", "resource/wood", "resource/food"};
-        return lookOf(valueAt(pictures, type, ""), quantity, valueAt(packKinds, type).name);
-    }
+    case RewardKind::RESOURCE:
+        return lookOf(valueAt(packKinds, type).picture, quantity, valueAt(packKinds, type).name);
     case RewardKind::EXPERIENCE:
         return lookOf(experiencePicture, quantity, "Experience");
     case RewardKind::HONOR:

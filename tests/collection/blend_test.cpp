@@ -27,10 +27,7 @@ protected:
         game.tap("Blend_Select", tabButton);
         game.tap("Blend_Select", "selectType", 1);
         auto& cards = game.get<InventorySelect>().cards();
-        for (int pick = 0; pick < blendSize; ++pick) {
-            cards[cards.size() - 1].button.click();
-            game.frame();
-        }
+        for (int pick = 0; pick < blendSize; ++pick) game.tap(cards[cards.size() - 1].button);
     }
 
     std::string burn(const char* tabButton = "selectOzmarBlend") {
@@ -74,6 +71,7 @@ TEST_F(BlendTest, ThreeOzmarsBecomeOneIfTheFeeIsThere) {
     EXPECT_FALSE(game.get<WebPanel>().active());
     game.advance(7s);
     EXPECT_EQ(verifications(), 0);
+    EXPECT_EQ(zeusRarities(), "");
     game.advance(2s);
     EXPECT_EQ(reward(), "Uncommon ozmar/zeus 500");
     EXPECT_TRUE(game.get<Blend>().blendDone.active());

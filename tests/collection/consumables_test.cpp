@@ -62,7 +62,7 @@ TEST_F(ConsumablesTest, EachTabListsItsItemsAlsoThoseGainedWhileClosed) {
         grantPower(call, PowerKind::EXPERIENCE, ItemRarity::LEGEND);
         grantExperienceItem(call, 35);
     });
-    const std::array cards{"pack/wood 250", "chest/3 Platinum", "token/1 Epic",
+    const std::array cards{"resource/wood 250", "chest/3 Platinum", "token/1 Epic",
                            "power/1 Legendary M. Experience", "item/experience 35"};
     for (int tab = 0; tab < Consumibles::TAB_COUNT; ++tab) {
         openTab(tab);
@@ -83,7 +83,7 @@ TEST_F(ConsumablesTest, ASecondTapDuringAUseSpendsNothingMore) {
     game.advance(2s);
     EXPECT_EQ(game.network.lastBody("UseResources"), R"({"index":"0"})");
     EXPECT_NEAR(game.get<Resources>().amount(Resource::FOOD), 1350, 1);
-    EXPECT_THAT(shown(screen.items), ElementsAre("pack/iron 70"));
+    EXPECT_THAT(shown(screen.items), ElementsAre("resource/iron 70"));
 }
 
 TEST_F(ConsumablesTest, AReplyThatBreaksOffStillRenumbersTheGridAndFreesTheScreen) {
@@ -92,7 +92,7 @@ TEST_F(ConsumablesTest, AReplyThatBreaksOffStillRenumbersTheGridAndFreesTheScree
     game.network.reply("UseResources", R"({"TotalDResources":[{"resourceType":1,"resourceQuantity":5}]})");
     use(0);
     EXPECT_THAT(game.errorPanel(), Not(IsEmpty()));
-    EXPECT_THAT(shown(screen.items), ElementsAre("pack/wood 5"));
+    EXPECT_THAT(shown(screen.items), ElementsAre("resource/wood 5"));
     EXPECT_FALSE(game.get<Resources>().loadingFlag || game.get<Utility>().isLoadingData);
     use(0);
     EXPECT_EQ(game.network.count("UseResources"), 2);
@@ -299,9 +299,9 @@ TEST_F(ConsumablesTest, AChestResultShowsAllItsRewardsInOrderAndNoEarlierOne) {
         "rewardsPowers":[{"powerType":4,"powerRarity":1}],"rewardsTroops":[{"troopsType":1}],
         "rewardsHeroes":[{"heroeType":2,"heroeRarity":1}],"rewardsOzmars":[{"ozmarType":6,"ozmarRarity":3}],
         "rewardsMilitia":[{"militiaQuantity":6}]})"),
-        ElementsAre("pack/food 9 Food", "item/experience 8 Experience",
+        ElementsAre("resource/food 9 Food", "item/experience 8 Experience",
                     "sticker/3 Orvanta - Season 3 Sticker", "token/2 Legendary Boost token",
-                    "pack/gold 7 Gold", "troop/1 6 Militia", "power/4 Epic Food Gen.",
+                    "resource/gold 7 Gold", "troop/1 6 Militia", "power/4 Epic Food Gen.",
                     "troop/2 Common Hoplite", "hero/keops Uncommon Keops", "ozmar/thor Epic Thor"));
     EXPECT_THAT(show(R"({"rewardsOzmars":[{"ozmarType":-4,"ozmarRarity":77}]})"), ElementsAre(" "));
 }

@@ -1,6 +1,7 @@
 #include "collection/blend.h"
 #include "collection/screens/blend_items.h"
 #include "collection/stocked.h"
+#include "session/menu_active.h"
 #include "session/resources.h"
 
 namespace orvanta {
@@ -72,7 +73,8 @@ TEST_F(ItemBlendTest, APowerBlendTakesOnlyItsKindAndRarity) {
 
 TEST_F(ItemBlendTest, AnExperienceBlendAddsUpAndLeavesTheBlendMode) {
     stockExperience(7);
-    game.tap("BlendItems", "openMenuExp");
+    game.tap("MenuActive", "BlendExp");
+    EXPECT_EQ(game.get<MenuActive>().MenuSelected, MenuId::MENU_NONE);
     for (const int index : {6, 0, 3, 1, 2, 4, 3}) game.tap(screen.items[index].button);
     EXPECT_EQ(screen.totalExpSelected.text() + ", " + screen.totalCost.text(), "Selected: 5 / 7, Cost: 20");
     EXPECT_EQ(screen.items[6].button.text() + screen.items[3].button.text(), "UnselectSelect");
@@ -88,6 +90,7 @@ TEST_F(ItemBlendTest, AnExperienceBlendAddsUpAndLeavesTheBlendMode) {
     EXPECT_EQ(game.gold(), startingGold - 2000);
     EXPECT_THAT(selection, IsEmpty());
     EXPECT_FALSE(screen.activeInHierarchy());
+    EXPECT_EQ(game.get<MenuActive>().MenuSelected, MenuId::MENU_SPELL_BOOK);
 
     openTab(Consumibles::EXP);
     EXPECT_THAT(shown(screen.items),
@@ -97,7 +100,7 @@ TEST_F(ItemBlendTest, AnExperienceBlendAddsUpAndLeavesTheBlendMode) {
 
 TEST_F(ItemBlendTest, OnlySelectAllPassesFifty) {
     stockExperience(52);
-    game.tap("BlendItems", "openMenuExp");
+    game.tap("MenuActive", "BlendExp");
     for (int index = 0; index < 52; ++index) game.tap(screen.items[index].button);
     EXPECT_THAT(selection, SizeIs(50));
     game.tap("Consumibles", "selectAllBlend");

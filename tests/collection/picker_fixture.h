@@ -36,11 +36,7 @@ protected:
         return *found;
     }
 
-    /// Not by `tap`, which takes the cards of a blend for hidden because the picker's own menu is closed.
-    void pick(const std::string& id) {
-        card(id).button.click();
-        game.frame();
-    }
+    void pick(const std::string& id) { game.tap(card(id).button); }
 
     void putInSlot(int slot, const std::string& id) {
         game.tap("MenuActive", "Ozmars");

@@ -13,13 +13,9 @@ class PickerTest : public Picking {
 protected:
     void browse() { game.tap("MenuActive", "Inventory"); }
 
-    void chooseBlend(int tab, int kind, int rarity) {
-        picker.blendMenu = true;
-        picker.currentMenuInventory = tab;
-        picker.typeBlendMenu = picker.typeFilter = kind;
-        picker.rarityBlendMenu = picker.rarityFilter = rarity;
-        picker.lastMenuInventory = 0;
-        game.frame();
+    void chooseBlend(int kind, int rarity) {
+        game.tap("Blend_Select", "selectRarity", rarity);
+        game.tap("Blend_Select", "selectType", kind);
     }
 
     /// All that a card says, with its colours left out.
@@ -139,7 +135,9 @@ TEST_F(PickerTest, BlendPicksLeaveTheListAndCloseRanks) {
     const auto& picks = game.get<Blend>().blendIDSelected;
     const auto& header = game.get<BlendPicker>();
 
-    chooseBlend(InventorySelect::OZMARS, Ozmars::THOR + 1, 1);
+    game.tap("MenuActive", "SpellBook");
+    game.tap("SpellBook", "openBlend");
+    chooseBlend(Ozmars::THOR + 1, 1);
     EXPECT_EQ(header.costBlendText.text(), "Cost: 250Gold");
     EXPECT_FALSE(card(slotted).button.enabled());
     for (const std::string& id : thor) pick(id);
@@ -153,15 +151,16 @@ TEST_F(PickerTest, BlendPicksLeaveTheListAndCloseRanks) {
     pick(thor[3]);
     EXPECT_EQ(picks[2], thor[3]);
 
-    chooseBlend(InventorySelect::OZMARS, Ozmars::THOR + 1, 3);
+    chooseBlend(Ozmars::THOR + 1, 3);
     EXPECT_THAT(picks, ElementsAre("0", "0", "0"));
     EXPECT_THAT(listed(), ElementsAre(rare));
     EXPECT_EQ(picker.costBlend, 1000);
 
-    picker.closeBlend();
-    game.frame();
-    EXPECT_FALSE(header.BlendMenu.active());
+    game.tap("MenuActive", "Close");
+    EXPECT_FALSE(picker.activeInHierarchy());
     EXPECT_THAT(listed(), IsEmpty());
+    browse();
+    EXPECT_THAT(listed(), testing::SizeIs(6));
 }
 
 } // namespace

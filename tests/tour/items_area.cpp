@@ -118,8 +118,7 @@ Area itemsArea() {
     return {.name = "items",
             .visit = visit,
             .arrangeLateGame = arrangeLateGame,
-            .unbound = {{"MenuActive.BlendExp", "The item blend opens the selection of experience itself."},
-                        {"SpellBook/blendMenu*",
+            .unbound = {{"SpellBook/blendMenu*",
                          "They only switch the two blend screens on, which sit on them."}},
             .startsAtTitle = true};
 }

@@ -5,8 +5,6 @@
 namespace orvanta {
 
 void addOzmars(Rulebook& rulebook);
-/// Reads the passive increase that other bonus sources give, so it is added after all of them.
-void addOzmarBonuses(Rulebook& rulebook);
 void addKeepsakes(Rulebook& rulebook);
 void addBoostTokens(Rulebook& rulebook);
 void addPowers(Rulebook& rulebook);

@@ -126,10 +126,8 @@ void addOzmars(Rulebook& rulebook) {
     rulebook.endpoints["SetOzmarBuilding"] = setOzmarBuilding;
     rulebook.endpoints["RemoveOzmarBuilding"] = removeOzmarBuilding;
     rulebook.endpoints["ReduceTiemReceived"] = reduceTimeReceived;
-}
-
-void addOzmarBonuses(Rulebook& rulebook) {
-    rulebook.bonusSources.emplace_back(addSlotBonuses);
+    // The passives grow with the passive increase, which research and cards give.
+    rulebook.dependentBonusSources.emplace_back(addSlotBonuses);
 }
 
 } // namespace orvanta

@@ -4,7 +4,7 @@
 #include "collection/d_inventory.h"
 #include "collection/screens/consumibles.h"
 #include "engine/lookup.h"
-#include "session/layout.h"
+#include "session/menu_active.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
 
@@ -25,7 +25,6 @@ BlendItems::BlendItems(Node& parent) : Component(parent, "BlendItems") {
     expose("confirmSpendGoldExp", &BlendItems::confirmSpendGoldExp);
     expose("closeConfirm", &BlendItems::closeConfirm);
     expose("blendItem", &BlendItems::blendItem);
-    expose("openMenuExp", &BlendItems::openMenuExp);
     expose("closeMenuExp", &BlendItems::closeMenuExp);
     for (int kind = 0; kind < powerNames.size(); ++kind) powerNames[kind].setText(powerKinds[kind].shortName);
 }
@@ -112,11 +111,12 @@ void BlendItems::openMenuExp() {
     auto& screen = get<Consumibles>();
     screen.currentMenuDifferent = Consumibles::BLEND_EXP;
     screen.currentInventory = Consumibles::EXP;
-    get<Layout>().menu(MenuId::MENU_CONSUMABLE_SELECT).showOnTop();
+    get<MenuActive>().open(MenuId::MENU_NONE);
 }
 
 void BlendItems::closeMenuExp() {
-    get<Layout>().menu(MenuId::MENU_CONSUMABLE_SELECT).hide();
+    get<MenuActive>().MenuSelected = MenuId::MENU_NONE;
+    get<MenuActive>().Close();
     auto& screen = get<Consumibles>();
     screen.currentInventory = Consumibles::RESOURCES;
     screen.currentMenuDifferent = Consumibles::NORMAL;

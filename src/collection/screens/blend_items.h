@@ -20,7 +20,7 @@ public:
     void closeConfirm() { confirmSpendMenu.hide(); }
     Task<> blendItem();
 
-    /// Shows the consumables screen over this one, for selecting experience items.
+    /// Opens the menu of the experience blend, which shows the consumables in their second mode.
     void openMenuExp();
     void closeMenuExp();
 

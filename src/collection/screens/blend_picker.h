@@ -3,17 +3,13 @@
 #include "collection/blend_rules.h"
 #include "engine/component.h"
 
-#include <optional>
-
 namespace orvanta {
 
-/// The picker in its blend mode: the three picks, the result and the fee. It shows inside the spell book
-/// while the picker's own menu is closed, so it also keeps the picker's cards up to date.
+/// What stands above the picker's cards in its blend mode: the three picks, the result and the fee.
 class BlendPicker : public Component {
 public:
     explicit BlendPicker(Node& parent) : Component(parent, "BlendPicker") {}
 
-    Panel BlendMenu{this, "BlendMenu", hidden};
     /// An input is selected once it holds a pick.
     List<Image> imageBlend{this, "imageBlend", blendSize};
     Label inputRarity{this, "inputRarity"};
@@ -23,19 +19,8 @@ public:
     Panel BlendButton{this, "BlendButton", hidden};
 
 private:
-    struct Recipe {
-        int tab;
-        int kind;
-        int rarity;
-
-        bool operator==(const Recipe&) const = default;
-    };
-
     void update() override;
-    void drawHeader(const Recipe& recipe);
-
-    /// What the picks were made for.
-    std::optional<Recipe> recipe_;
+    void drawPicks(std::string_view picture);
 };
 
 } // namespace orvanta

@@ -46,7 +46,6 @@ void Blend_Select::selectType(int typeNFT) {
     picker.typeBlendMenu = picker.typeFilter = kind;
     picker.blendMenu = true;
     picker.currentMenuInventory = currentMenu;
-    picker.lastMenuInventory = 0;
     selectRarity(step_);
     blendActionMenu.show();
 }
@@ -54,6 +53,7 @@ void Blend_Select::selectType(int typeNFT) {
 void Blend_Select::selectRarity(int rarityNFT) {
     auto& picker = get<InventorySelect>();
     step_ = picker.rarityBlendMenu = picker.rarityFilter = rarityNFT;
+    picker.clearBlendPicks();
 }
 
 void Blend_Select::closeAction() {

@@ -21,6 +21,8 @@ public:
     void selectRarity(int rarityNFT);
     /// Drops the picks and goes back to the kinds.
     void closeAction();
+    /// Does nothing: the spell book closes this screen.
+    void close() {}
 
     int currentMenu = OZMAR;
 
@@ -34,6 +36,7 @@ public:
 
 private:
     void update() override;
+    void onHidden() override { closeAction(); }
 
     /// Kept here as well, since the picker forgets its filters whenever it closes.
     int step_ = 1;

@@ -68,7 +68,7 @@ bool holdsCollectibles(const ChestRewards& chest) {
 
 } // namespace
 
-Consumibles::Consumibles(Node& parent) : Component(parent, "Consumibles") {
+Consumibles::Consumibles(Node& parent) : Component(parent, "Consumibles", hidden) {
     expose("selectTypeMenu", &Consumibles::selectTypeMenu);
     expose("close", &Consumibles::close);
     expose("usePowerReplaced", &Consumibles::usePowerReplaced);

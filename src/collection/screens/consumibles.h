@@ -41,6 +41,8 @@ public:
     void removeExpToBlend(int index);
     void selectAllBlend();
     void removeAllBlend();
+    /// Does nothing: `BlendItems` asks for the confirmation.
+    void confirmBlend() {}
 
     /// Tab and mode stay as they are when the screen closes.
     int currentInventory = RESOURCES;

@@ -36,7 +36,7 @@ Arrival arrivalOf(const Inventory& inventory, const std::string& id) {
 
 void InventorySelect::closeAfterPick(int returnTo) {
     // The player may have left while a call was being retried; closing then would hit another menu.
-    if (!activeInHierarchy()) return;
+    if (!activeInHierarchy() || blendMenu) return;
     leave(returnTo);
     get<MenuActive>().Close();
 }

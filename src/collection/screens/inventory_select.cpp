@@ -6,8 +6,20 @@
 #include "engine/lookup.h"
 
 namespace orvanta {
+namespace {
 
-InventorySelect::InventorySelect(Node& parent) : Component(parent, "InventorySelect") {
+constexpr std::string_view allKinds = "All kinds";
+constexpr std::string_view allRarities = "All rarities";
+
+void fillDropdown(List<Label>& dropdown, std::string_view all, const auto& table) {
+    dropdown.hide();
+    dropdown.add().setText(all);
+    for (const auto& entry : table) dropdown.add().setText(entry.name);
+}
+
+} // namespace
+
+InventorySelect::InventorySelect(Node& parent) : Component(parent, "InventorySelect", hidden) {
     expose("OzmarsButton", &InventorySelect::OzmarsButton);
     expose("HeroesButton", &InventorySelect::HeroesButton);
     expose("openRarityDropdown", &InventorySelect::openRarityDropdown);
@@ -23,17 +35,31 @@ InventorySelect::InventorySelect(Node& parent) : Component(parent, "InventorySel
     expose("closeReduceTime", [this] { ReduceTimeReceivedPanel.hide(); });
     expose("blendDelete", &InventorySelect::blendDelete);
     reduceTimeButton.onClick = [this] { run(reduceTimeReceived()); };
+
+    fillDropdown(rarityDropdown, allRarities, rarities);
+    fillDropdown(typeDropdownHeroes, allKinds, heroKinds);
+    fillDropdown(typeDropdownOzmars, allKinds, ozmarKinds);
+    typeDropdownOzmars[OzmarKind::HADES + 1].setText("");
 }
 
 void InventorySelect::onShown() {
-    // The spell book may have left a blend, or just its filters, behind.
-    closeBlend();
+    discardCards();
 }
 
 void InventorySelect::update() {
     const bool heroes = currentMenuInventory == HEROES;
     title.setText(generalMenu ? "My NFTs" : heroes ? "HEROES" : "OZMARS");
+    purpose.setText(purposeText());
     refreshCards();
+}
+
+std::string_view InventorySelect::purposeText() const {
+    if (expMenu) return "Choose who gets the experience.";
+    if (generalMenu) return "";
+    if (ozmarBuildingMenu) return "Choose the Ozmar that powers the building up.";
+    if (defenseMenu) return "Choose the hero who defends the wall.";
+    return currentMenuInventory == HEROES ? "Choose the hero who leads the troops."
+                                          : "Choose an Ozmar for the slot.";
 }
 
 void InventorySelect::changeTab(int tab) {
@@ -79,14 +105,14 @@ void InventorySelect::leave(int returnTo) {
 }
 
 std::string_view InventorySelect::wantedKind() const {
-    const std::int64_t kind = std::int64_t{blendMenu ? typeBlendMenu : typeFilter} - 1;
+    const std::int64_t kind = std::int64_t{typeFilter} - 1;
     if (currentMenuInventory == HEROES) return valueAt(heroKinds, kind).name;
     // The kind list has no entry for Hades.
     return kind == OzmarKind::HADES && !blendMenu ? "" : valueAt(ozmarKinds, kind).name;
 }
 
 std::string_view InventorySelect::wantedRarity() const {
-    return valueAt(rarities, std::int64_t{blendMenu ? rarityBlendMenu : rarityFilter} - 1).name;
+    return valueAt(rarities, std::int64_t{rarityFilter} - 1).name;
 }
 
 bool InventorySelect::listed(std::string_view kind, std::string_view rarity, const std::string& id,
@@ -128,8 +154,8 @@ void InventorySelect::drawTabs() {
     heroTab.setActive(generalMenu || heroes);
     ozmarsSeparator.setActive(!heroes);
     heroSeparator.setActive(heroes);
-    typeChoice.setText(wantedKind().empty() ? "All kinds" : wantedKind());
-    rarityChoice.setText(wantedRarity().empty() ? "All rarities" : wantedRarity());
+    typeChoice.setText(wantedKind().empty() ? allKinds : wantedKind());
+    rarityChoice.setText(wantedRarity().empty() ? allRarities : wantedRarity());
 
     if (!wantedKind().empty() || !wantedRarity().empty()) {
         emptyNote.setText("You have none of this kind and rarity to choose from.");

@@ -9,7 +9,8 @@ namespace orvanta {
 struct HeroSelection;
 
 /// The one screen for browsing and picking Ozmars and heroes. Whoever opens it sets the mode and the tab
-/// first, and navigation finds the way back by them. A blend opens no menu: see `BlendPicker`.
+/// first, and navigation finds the way back by them. A blend opens no menu: it shows the cards in the spell
+/// book.
 class InventorySelect : public Component, public InventoryTab {
 public:
     explicit InventorySelect(Node& parent);
@@ -26,8 +27,6 @@ public:
     /// Prepares the way back; navigation does the closing.
     void closeButton();
 
-    /// Builds the cards if they are out of date, and counts their locks down.
-    void refreshCards();
     /// Those of the current tab.
     List<InventoryCard>& cards();
 
@@ -86,15 +85,18 @@ public:
     int costGold = 0;
 
     Label title{this, "title"};
+    /// Says what a tap on a card is for.
+    Label purpose{this, "purpose"};
     Panel ozmarTab{this, "ozmarTab"};
     Panel heroTab{this, "heroTab"};
     Panel ozmarsSeparator{this, "ozmarsSeparator"};
     Panel heroSeparator{this, "heroSeparator", hidden};
     Label rarityChoice{this, "rarityChoice"};
     Label typeChoice{this, "typeChoice"};
-    Panel rarityDropdown{this, "rarityDropdown", hidden};
-    Panel typeDropdownOzmars{this, "typeDropdownOzmars", hidden};
-    Panel typeDropdownHeroes{this, "typeDropdownHeroes", hidden};
+    // Each holds a caption for every value of its filter. One that is empty is not on offer.
+    List<Label> rarityDropdown{this, "rarityDropdown"};
+    List<Label> typeDropdownOzmars{this, "typeDropdownOzmars"};
+    List<Label> typeDropdownHeroes{this, "typeDropdownHeroes"};
     List<InventoryCard> totalObjectsOzmars{this, "totalObjectsOzmars"};
     List<InventoryCard> totalObjectsHeroes{this, "totalObjectsHeroes"};
     /// Says what would fill an empty list.
@@ -118,8 +120,11 @@ private:
     std::string_view wantedRarity() const;
     bool listed(std::string_view kind, std::string_view rarity, const std::string& id, bool busy) const;
 
+    /// Builds the cards if they are out of date, and counts their locks down.
+    void refreshCards();
     void discardCards();
     void drawTabs();
+    std::string_view purposeText() const;
     void buildOzmarCards();
     void buildHeroCards();
     void addLock(InventoryCard& card, Instant end);

@@ -63,7 +63,7 @@ void PanelRewards::drawItems(const ChestRewards& chest) {
         add(valueAt(tokenPictures, token.tokenRarity), valueAt(itemRarityNames, token.tokenRarity),
             "Boost token");
     }
-    for (const auto [gold] : chest.rewardsGold) add("pack/gold", to_string(gold), "Gold");
+    for (const auto [gold] : chest.rewardsGold) add("resource/gold", to_string(gold), "Gold");
     for (const auto [militia] : chest.rewardsMilitia) add(troopPicture(0), to_string(militia), troopNames[0]);
     for (const DPowers& power : chest.rewardsPowers) {
         const PowerTraits kind = valueAt(powerKinds, power.powerType);

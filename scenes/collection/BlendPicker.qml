@@ -13,7 +13,7 @@ ColumnLayout {
     component Portrait: Picture {
         required property SceneNode rarity
 
-        size: 92
+        size: 80
         plate: true
         tint: Theme.rarity(rarity.text)
     }
@@ -22,7 +22,8 @@ ColumnLayout {
 
     Card {
         Layout.fillWidth: true
-        implicitHeight: 116
+        implicitHeight: 100
+        padding: 10
 
         RowLayout {
             anchors.fill: parent

@@ -9,11 +9,11 @@ Sheet {
 
     readonly property bool blending: view.node("blendControls").active
     readonly property var tabs: [
-        { name: "Resources", item: "Resource pack", empty: "No resource packs. Chests and the battle pass hold them." },
-        { name: "Chests", item: "Chest", empty: "No chests. Buy one in the shop, or win one on the wheel." },
-        { name: "Tokens", item: "Boost token", empty: "No boost tokens. The shop sells them, and chests hold them." },
-        { name: "Powers", item: "Power", empty: "No powers. The shop sells them, and chests hold them." },
-        { name: "Experience", item: "Experience", empty: "No experience items. Chests and blends give them." }
+        { name: "Resources", item: "Resource pack", picture: "resource/storage", empty: "No resource packs. Chests and the battle pass hold them." },
+        { name: "Chests", item: "Chest", picture: "chest/0", empty: "No chests. Buy one in the shop, or win one on the wheel." },
+        { name: "Tokens", item: "Boost token", picture: "token/0", empty: "No boost tokens. The shop sells them, and chests hold them." },
+        { name: "Powers", item: "Power", picture: "menu/powers", empty: "No powers. The shop sells them, and chests hold them." },
+        { name: "Experience", item: "Experience", picture: "item/experience", empty: "No experience items. Chests and blends give them." }
     ]
     readonly property var tab: tabs.find((_, index) => view.node("imageButton/" + index).selected) ?? tabs[0]
 
@@ -61,6 +61,8 @@ Sheet {
             node: page.view.node("items")
             itemHeight: 238
             emptyText: page.tab.empty
+
+            EmptyEmblem { parent: grid; visible: grid.count === 0; name: page.tab.picture }
 
             delegate: Card {
                 id: cell

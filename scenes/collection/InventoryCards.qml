@@ -8,8 +8,9 @@ GameGrid {
     id: grid
 
     readonly property SceneNode picker: Scene.view("InventorySelect")
+    readonly property bool heroes: picker.node("heroSeparator").active
 
-    node: picker.node(picker.node("heroSeparator").active ? "totalObjectsHeroes" : "totalObjectsOzmars")
+    node: picker.node(heroes ? "totalObjectsHeroes" : "totalObjectsOzmars")
     columns: 2
     itemHeight: 220
     emptyText: picker.node("emptyNote").text
@@ -17,4 +18,6 @@ GameGrid {
         width: grid.itemWidth
         height: grid.itemHeight
     }
+
+    EmptyEmblem { parent: grid; visible: grid.count === 0; name: grid.heroes ? "menu/heroes" : "menu/ozmars" }
 }

@@ -110,6 +110,6 @@ Sheet {
         cancelText: confirmNode.enabled ? "Cancel" : "Done"
         onCloseRequested: page.view.call("closeReduceTime")
 
-        Price { node: page.view.node("costGoldReduceTime") }
+        Price { node: page.view.node("costGoldReduceTime"); visible: page.view.node("reduceTimeButton").enabled }
     }
 }

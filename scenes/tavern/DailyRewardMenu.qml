@@ -38,7 +38,7 @@ Sheet {
 
                 required property SceneNode row
                 required property int index
-                readonly property bool last: index === 6
+                readonly property bool last: index === page.view.node("rewards").count - 1
                 readonly property bool taken: page.view.node("checkDaily").at(index).active
 
                 Layout.row: last ? 0 : Math.floor(index / 3)

@@ -42,9 +42,10 @@ Sheet {
         GameChoice {
             text: "Lottery"
             description: "A draw every week, whose winners share the pot."
-            picture: "menu/lottery"
             trim: Theme.epic
             onClicked: page.view.call("selectLottery")
+
+            LotteryArt { anchors.centerIn: parent }
         }
     }
 
@@ -56,16 +57,15 @@ Sheet {
         onCloseRequested: page.view.call("closeScores")
 
         Repeater {
-            model: ["A spin for 100 gold", "A spin for 500 gold", "A spin for 1000 gold", "Each gold on the dice"]
+            model: page.view.node("earnings").rows
 
             ValueRow {
-                required property int index
-                required property string modelData
+                required property SceneNode row
 
                 Layout.preferredWidth: 440
-                picture: index < 3 ? "menu/roulette" : "menu/dice"
-                caption: modelData
-                node: page.view.node("pointsText").at(index)
+                picture: row.node("picture").picture
+                caption: row.node("title").text
+                node: row.node("points")
                 size: 21
                 color: Theme.gold
             }

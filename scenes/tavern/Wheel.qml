@@ -39,7 +39,9 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: wheel.height * 0.24
                     node: square.row.node("amount")
-                    size: text.length > 5 ? Theme.smallSize : Theme.largeSize
+                    // A wheel that is scaled down keeps its numbers legible, and has no room for long words.
+                    visible: text.length <= 5 || wheel.scale === 1
+                    size: Math.max(text.length > 5 ? 0 : Theme.largeSize, Math.ceil(Theme.smallSize / wheel.scale))
                     font.bold: true
                 }
             }

@@ -156,16 +156,16 @@ void InventorySelect::drawTabs() {
     heroSeparator.setActive(heroes);
     typeChoice.setText(wantedKind().empty() ? allKinds : wantedKind());
     rarityChoice.setText(wantedRarity().empty() ? allRarities : wantedRarity());
+    emptyNote.setText(emptyText());
+}
 
-    if (!wantedKind().empty() || !wantedRarity().empty()) {
-        emptyNote.setText("You have none of this kind and rarity to choose from.");
-    } else if (heroes) {
-        emptyNote.setText("All your heroes are away. They will be listed here when they are back.");
-    } else {
-        emptyNote.setText(generalMenu
-                              ? "The Ozmars that you win or hold in your wallet will be listed here."
-                              : "Ozmars that are neither in a slot nor on a building will be listed here.");
-    }
+std::string_view InventorySelect::emptyText() const {
+    if (countCurrentSelectedBlend > 0) return "You have no more of this kind and rarity.";
+    if (!wantedKind().empty() || !wantedRarity().empty()) return "You have none of this kind and rarity.";
+    if (currentMenuInventory == HEROES)
+        return "All your heroes are away.\nThey are listed here when they are back.";
+    if (generalMenu) return "You have no Ozmars yet.\nThe finer chests hold them, and so may your wallet.";
+    return "You have no Ozmar to spare.\nThose in a slot or on a building are not listed.";
 }
 
 void InventorySelect::buildOzmarCards() {

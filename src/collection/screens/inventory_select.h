@@ -125,6 +125,7 @@ private:
     void discardCards();
     void drawTabs();
     std::string_view purposeText() const;
+    std::string_view emptyText() const;
     void buildOzmarCards();
     void buildHeroCards();
     void addLock(InventoryCard& card, Instant end);

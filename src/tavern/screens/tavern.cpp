@@ -16,8 +16,16 @@ Tavern::Tavern(Node& parent) : Component(parent, "Tavern") {
     expose("showRanking", [this] { get<TavernLeaderboard>().show(); });
     expose("closeRanking", [this] { get<TavernLeaderboard>().hide(); });
 
-    for (const Wheel& wheel : stakeWheels) pointsText.add().setNumber(wheel.stake * tavernPointsPerGold);
-    pointsText.add().setNumber(tavernPointsPerGold);
+    for (const Wheel& wheel : stakeWheels)
+        addEarning("menu/roulette", fmt::format("A spin for {} gold", wheel.stake), wheel.stake);
+    addEarning("menu/dice", "Each gold on the dice", 1);
+}
+
+void Tavern::addEarning(std::string_view picture, std::string_view title, int stake) {
+    Earning& earning = earnings.add();
+    earning.picture.setPicture(picture);
+    earning.title.setText(title);
+    earning.points.setNumber(std::int64_t{stake} * tavernPointsPerGold);
 }
 
 } // namespace orvanta

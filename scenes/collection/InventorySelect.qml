@@ -73,18 +73,12 @@ Sheet {
         }
     ]
 
-    GameLabel {
-        id: purpose
-        height: text ? implicitHeight + Theme.gap : 0
-        node: page.view.node("purpose")
-        color: Theme.muted
-        verticalAlignment: Text.AlignTop
-    }
+    GameLabel { id: purpose; node: page.view.node("purpose"); color: Theme.muted }
 
     InventoryCards {
         id: cards
         objectName: "cards"
-        anchors { fill: parent; topMargin: purpose.height; rightMargin: -Theme.gap }
+        anchors { fill: parent; topMargin: purpose.text ? purpose.height + Theme.gap : 0; rightMargin: -Theme.gap }
     }
 
     Confirmation {

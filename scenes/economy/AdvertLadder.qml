@@ -15,7 +15,10 @@ Sheet {
     panelHeight: 660
     onCloseRequested: closeMenu()
 
-    headerExtras: GameLabel { text: "Each video climbs one step."; color: Theme.muted }
+    headerExtras: [
+        GameLabel { rightPadding: Theme.margin; text: "Each video climbs one step."; color: Theme.muted },
+        GoldChip {}
+    ]
 
     footer: [
         GameButton {

@@ -23,7 +23,7 @@ Sheet {
     panelHeight: 690
     onCloseRequested: current.call("close")
 
-    headerExtras: Chip { rightPadding: Theme.gap; picture: "resource/gold"; node: page.view.node("balance") }
+    headerExtras: GoldChip {}
 
     Tabs {
         id: tabBar

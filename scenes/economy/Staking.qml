@@ -12,6 +12,8 @@ Sheet {
     picture: "menu/staking"
     onCloseRequested: closeMenu()
 
+    headerExtras: GoldChip {}
+
     ColumnLayout {
         id: standing
         width: 320
@@ -88,17 +90,18 @@ Sheet {
 
             required property int index
             required property SceneNode row
+            readonly property bool reached: row.selected
 
             width: levels.rowWidth
             height: 45
-            selected: row.selected
+            trim: reached ? Theme.legendary : "transparent"
             padding: 0
 
             RowLayout {
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
                 spacing: 10
 
-                Picture { name: level.selected ? "ui/check" : "ui/lock"; size: 20; tint: level.selected ? Theme.gold : Theme.line }
+                Picture { name: level.reached ? "ui/check" : "ui/lock"; size: 20; tint: level.reached ? Theme.gold : Theme.line }
                 GameLabel { Layout.preferredWidth: 26; text: level.index + 1; color: Theme.gold; font.bold: true; horizontalAlignment: Text.AlignHCenter }
                 GameLabel { Layout.preferredWidth: 108; node: level.row; size: 18; font.bold: true }
                 GameLabel { Layout.fillWidth: true; node: page.view.node("totalLevels2/" + level.index); size: Theme.smallSize }

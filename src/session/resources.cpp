@@ -59,6 +59,10 @@ float Resources::amount(int resource) const {
     return valueAt(GameResourcesData.ResourcesValue, resource);
 }
 
+std::string Resources::goldText() const {
+    return formatNumber(static_cast<float>(currentPlayerBalance.Balance) / hundredths(1));
+}
+
 void Resources::start() {
     lastTime.restart(now());
     // So that the town does not open with an empty bar.
@@ -72,6 +76,7 @@ void Resources::update() {
         timeUpdateInventory = 0;
         drop(get<Player>().getInventory());
     }
+    currentGold.setText(goldText());
     loadingScreen.setActive(loadingFlag);
 }
 
@@ -102,7 +107,7 @@ void Resources::drawBar() {
         textValue[producer.resource].setText(
             outOf(formatNumber(roundHalfEven(*stock, 2)), formatNumber(GameResourcesData.WarehouseSize)));
     }
-    textValue[GOLD].setText(formatNumber(static_cast<float>(currentPlayerBalance.Balance) / 100));
+    textValue[GOLD].setText(goldText());
     textValue[troopsLabel].setText(
         outOf(get<Training>().GameTrainingData.TroopsInCity, GameResourcesData.TotalPoblation));
 }

@@ -25,6 +25,8 @@ public:
     /// 0 for a resource that the snapshot lacks.
     float amount(int resource) const;
     bool canAfford(std::int64_t gold) const { return currentPlayerBalance.Balance >= hundredths(gold); }
+    /// The balance as every screen shows it.
+    std::string goldText() const;
 
     /// Registers this run as the one that holds the player's session.
     Task<> SaveID();
@@ -52,6 +54,8 @@ public:
     List<Label> textValue{this, "textValue", COUNT + 1};
     /// Iron, wood and food.
     List<Label> ratioValue{this, "ratioValue", producers.size()};
+    /// For the screens that spend gold: drawn every frame, where the bar is drawn once a second.
+    Label currentGold{this, "currentGold"};
     Panel loadingScreen{this, "loadingScreen", hidden};
 
 private:

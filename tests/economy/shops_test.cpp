@@ -104,7 +104,7 @@ TEST_F(Shops, SellEverythingAtExactlyItsPriceAndNotForAHundredthLess) {
         buy();
         EXPECT_EQ(game.errorMenu() + game.errorPanel(), "");
         EXPECT_EQ(game.gold(), 0);
-        EXPECT_EQ(shop.balance.text(), "0");
+        EXPECT_EQ(game.get<Resources>().currentGold.text(), "0");
     }
 
     EXPECT_EQ(game.network.lastBody("BuyPremiumFeature"), R"({"premiumFeatureType":"2"})");

@@ -43,8 +43,7 @@ DepositWithdrawMenu::DepositWithdrawMenu(Node& parent) : Component(parent, "Depo
 
 void DepositWithdrawMenu::update() {
     auto& wallet = get<DepositWithdraw>();
-    GameBalance.setText(
-        formatNumber(static_cast<float>(get<Resources>().currentPlayerBalance.Balance) / hundredths(1)));
+    GameBalance.setText(get<Resources>().goldText());
     WalletBalance.setText(wallet.playerBalanceOZMAR);
 
     const int coolDown = secondsBetween(now(), nextTimeWithdraw);

@@ -18,7 +18,6 @@ public:
     /// By `ItemRarity`.
     void showPowers(int rarity);
 
-    Label balance{this, "balance"};
     SpecialShop specialMenu{*this};
     PowerShop shop_1{*this, PowerShop::ShopMenuRare};
     PowerShop shop_2{*this, PowerShop::ShopMenuEpic};
@@ -29,7 +28,6 @@ public:
 
 private:
     void onShown() override { showTab(ShopTab::SPECIAL); }
-    void update() override;
     void showOnly(const ShopTab& panel);
 
     std::array<ShopTab*, ShopTab::TAB_COUNT> tabs_{&specialMenu, &shop_1, &chestsMenu, &tokenMenu,

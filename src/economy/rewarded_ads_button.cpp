@@ -24,9 +24,10 @@ namespace {
 
 std::string toBase64(std::string_view text) {
     using namespace boost::archive::iterators;
-    using Digits = base64_from_binary<transform_width<const char*, 6, CHAR_BIT>>;
+    constexpr int digitBits = 6;
+    using Digits = base64_from_binary<transform_width<std::string_view::const_iterator, digitBits, CHAR_BIT>>;
     constexpr std::size_t groupLength = 4;
-    std::string encoded{Digits{text.data()}, Digits{text.data() + text.size()}};
+    std::string encoded{Digits{text.begin()}, Digits{text.end()}};
     while (encoded.size() % groupLength != 0) encoded += '=';
     return encoded;
 }

@@ -42,7 +42,7 @@ CardButton {
         height: 26
         node: card.row.node("researchValue")
         labelNode: card.row.node("currentLevelResearch")
-        fill: Qt.darker(Theme.rare, 1.7)
+        fill: Qt.darker(Theme.rare, 2.5)
     }
     IconButton {
         id: info

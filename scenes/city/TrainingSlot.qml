@@ -15,7 +15,7 @@ CardButton {
     objectName: "slot" + number
     padding: 10
     usable: !locked
-    hint: locked ? "Upgrade the Barracks to open more slots" : ""
+    hint: locked ? "Barracks levels, research and premium training open more slots" : ""
     selected: slot.node("BackgroundSlot").opacity > 0
     onClicked: view.call("selectedSlot", number)
 

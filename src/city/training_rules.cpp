@@ -9,6 +9,9 @@
 namespace orvanta {
 namespace {
 
+/// The levels of the Barracks that each open a slot.
+constexpr std::array openingLevels{1, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 35};
+
 std::array<std::pair<int, float>, 3> byResource(const TroopCost& cost) {
     return {{{Resource::FOOD, cost.food}, {Resource::IRON, cost.iron}, {Resource::WOOD, cost.wood}}};
 }
@@ -60,13 +63,17 @@ int countTroops(const std::vector<int>& byType) {
 }
 
 int openTrainingSlots(int barracksLevel, int researchedSlots, bool premium) {
-    constexpr std::array openingLevels{1, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 35};
     constexpr int premiumSlots = 2;
     const auto byLevel =
         std::ranges::count_if(openingLevels, [&](int level) { return barracksLevel >= level; });
     const int slots =
         static_cast<int>(byLevel) + std::clamp(researchedSlots, 0, 2) + (premium ? premiumSlots : 0);
     return std::min(slots, trainingSlotCount);
+}
+
+std::optional<int> barracksLevelForSlot(int slot) {
+    const int* level = elementAt(openingLevels, slot);
+    return level ? std::optional{*level} : std::nullopt;
 }
 
 SlotSet firstSlots(int count) {

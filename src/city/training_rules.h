@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ TroopAllowance troopAllowance(const std::vector<Troops>& owned);
 int countTroops(const std::vector<int>& byType);
 
 int openTrainingSlots(int barracksLevel, int researchedSlots, bool premium);
+/// The level at which the Barracks alone opens a slot, counted from 0. None for a slot beyond its own.
+std::optional<int> barracksLevelForSlot(int slot);
 
 using SlotSet = std::bitset<trainingSlotCount>;
 

@@ -212,6 +212,10 @@ TEST_F(Barracks, PremiumSlotsStopWhenTheFeatureEnds) {
     game.arrange([](Call& call) {
         town(call).PremiumFeatures = {PremiumKind::TRAINING, call.now() + 35s, MissionStatus::RUNNING};
     });
+    open();
+    EXPECT_EQ(panel().slots[3].status.text(), "Barracks level 3");
+    EXPECT_EQ(panel().slots[15].status.text(), "Bonus slot");
+    close();
     upload({0, 0, militia}, {0, 0, 10});
     game.skip(1h);
     EXPECT_EQ(stored().TroopsInCity, 3);
@@ -267,6 +271,7 @@ TEST_F(Barracks, LocksFollowTheSlotCountAndAShortSnapshotIsHarmless) {
     tap("selectedSlot", 2);
     EXPECT_EQ(panel().SlotSelectedNumber, 0);
     EXPECT_TRUE(panel().slots[1].SlotTrainingBlock.active());
+    EXPECT_EQ(panel().slots[1].status.text(), "Barracks level 3");
     raise(BuildingKind::BARRACKS, 3);
     queue() = {};
     game.advance(2s);

@@ -1,5 +1,4 @@
 #include "backend/town.h"
-#include "city/building_rules.h"
 #include "city/research_rules.h"
 #include "city/training_rules.h"
 #include "tour/areas.h"
@@ -69,7 +68,6 @@ void visit(Tour& tour) {
 
 void arrangeLateGame(Call& call) {
     TrainingData& training = town(call).Training;
-    town(call).Building.Buildings.at(BuildingKind::BARRACKS).BuildingLevel = 28;
     for (int slot = 1; slot < 5; ++slot) {
         training.SelectedTroops[slot] = 1;
         training.QuantityTroops[slot] = slot == 2 ? endlessTraining : 1200 * (slot - 1);

@@ -1,3 +1,4 @@
+#include "backend/city/buildings.h"
 #include "backend/town.h"
 #include "city/building_rules.h"
 #include "session/rules.h"
@@ -41,14 +42,25 @@ void visitPowerUp(Tour& tour) {
     tour.close();
 }
 
+void visitGoldLevel(Tour& tour) {
+    tour.game.arrange([](Call& call) {
+        setBuildingLevel(town(call).Building.Buildings.at(BuildingKind::HOUSING), firstGoldLevel);
+    });
+    tour.tap("Housing");
+    tour.tap("Levels");
+    tour.picture("paid-in-gold");
+    tour.close();
+}
+
 void visit(Tour& tour) {
     visitUpgradePanel(tour);
     visitPowerUp(tour);
     tour.visit("stripInfo", "info-from-strip");
+    visitGoldLevel(tour);
 }
 
 void arrangeLateGame(Call& call) {
-    for (BuildingData& building : town(call).Building.Buildings) building.BuildingLevel = 28;
+    for (BuildingData& building : town(call).Building.Buildings) setBuildingLevel(building, 28);
     for (const int resource : {Resource::IRON, Resource::WOOD, Resource::FOOD}) {
         grantResource(call, resource, 23'456.78f);
     }

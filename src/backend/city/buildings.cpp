@@ -98,10 +98,10 @@ void addBuildingBonuses(Call& call, BonusSheet& sheet) {
 
 } // namespace
 
-void lowerBuilding(BuildingData& building) {
+void setBuildingLevel(BuildingData& building, int level) {
     const bool fasterBought = building.BuildingReducedTime;
     const bool cheaperBought = building.BuildingReducedCost;
-    --building.BuildingLevel;
+    building.BuildingLevel = level;
     priceNextUpgrade(building);
     if (fasterBought) timeReduction.applyTo(building);
     if (cheaperBought) costReduction.applyTo(building);

@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-/// Takes a level off a building, and prices its next upgrade anew. Reductions that were paid for are kept.
-void lowerBuilding(BuildingData& building);
+/// Prices the next upgrade anew as well. Reductions that were paid for are kept.
+void setBuildingLevel(BuildingData& building, int level);
 
 } // namespace orvanta

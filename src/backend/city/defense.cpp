@@ -69,7 +69,7 @@ void damageBuildings(Call& call, std::span<int> losses) {
         if (exposed.empty()) return;
         kind = exposed[call.random().between(0, saturate(std::ssize(exposed)) - 1)];
         std::erase(exposed, kind);
-        lowerBuilding(buildings[kind]);
+        setBuildingLevel(buildings[kind], buildings[kind].BuildingLevel - 1);
     }
 }
 

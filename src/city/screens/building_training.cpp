@@ -150,7 +150,7 @@ void BuildingTraining::drawSlot(int index, bool open) {
     slot.CloseTraining.setActive(type != 0);
     slot.infiniteIcon.setActive(quantity == endlessTraining);
     slot.QuantityTroopsText.setText(quantity == endlessTraining ? "" : std::to_string(quantity));
-    slot.status.setText(open ? statusOf(index) : "Locked");
+    slot.status.setText(open ? std::string(statusOf(index)) : whatOpens(index));
     slot.TimerBackg.setActive(secondsLeft >= 1 && quantity >= 1);
     slot.timerSlider.setValue(sliderExponent * static_cast<float>(secondsLeft));
     slot.TimerText.setText(convertToHHMMSS(secondsLeft));
@@ -165,6 +165,13 @@ std::string_view BuildingTraining::statusOf(int index) const {
     if (!canPay(resources, troopCost(training.SelectedTroops[index], training.CostPerTroops)))
         return "Needs resources";
     return get<Training>().awaitsUpload(index) ? "Starts on close" : "Training";
+}
+
+std::string BuildingTraining::whatOpens(int index) const {
+    const int byLevel = openTrainingSlots(get<Buildings>().level(Buildings::BARRACKS), 0, false);
+    const int bonusSlots = get<Training>().numSlots - byLevel;
+    const auto level = barracksLevelForSlot(index - bonusSlots);
+    return level ? fmt::format("Barracks level {}", *level) : "Bonus slot";
 }
 
 void BuildingTraining::drawQuantityControls() {

@@ -88,6 +88,7 @@ private:
     void drawQuantityControls();
     void fillSelectedSlot();
     std::string_view statusOf(int index) const;
+    std::string whatOpens(int index) const;
     std::string_view nextStep() const;
 
     TrainingData& queue() const;

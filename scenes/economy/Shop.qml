@@ -7,15 +7,16 @@ Sheet {
     id: page
 
     readonly property SceneNode chests: Scene.view("ChestShop")
+    readonly property SceneNode tokens: Scene.view("TokenShop")
     readonly property SceneNode premium: Scene.view("PremiumFeaturesMenu")
     readonly property var tabs: [
-        { caption: "Special", page: special },
-        { caption: "Powers", page: powers },
-        { caption: "Chests", page: chestRow },
-        { caption: "Tokens", page: tokenRow },
-        { caption: "Premium", page: premiumRow }
+        { caption: "Special", view: special.view },
+        { caption: "Powers", view: powers.view },
+        { caption: "Chests", view: chests },
+        { caption: "Tokens", view: tokens },
+        { caption: "Premium", view: premium }
     ]
-    readonly property SceneNode current: (tabs.find(tab => tab.page.view.active) ?? tabs[0]).page.view
+    readonly property SceneNode current: (tabs.find(tab => tab.view.active) ?? tabs[0]).view
 
     view: Scene.view("ShopWindow")
     title: "Shop"
@@ -30,13 +31,12 @@ Sheet {
         width: parent.width
 
         Repeater {
-            model: page.tabs
+            model: page.tabs.length
 
             TabItem {
                 required property int index
-                required property var modelData
-                text: modelData.caption
-                selected: page.tabs[index].page.view.active
+                text: page.tabs[index].caption
+                selected: page.tabs[index].view.active
                 onClicked: page.current.call("selectOtherMenu", index)
             }
         }
@@ -47,33 +47,51 @@ Sheet {
 
         SpecialOffers { id: special }
         PowerOffers { id: powers }
-        OfferRow {
-            id: chestRow
-            view: page.chests
-            note: "Chests wait among your items until you open them."
-            trims: ["#B87A45", "#AEB9C8", Theme.legendary, "#6FC7C0", "#7FB2FF"]
-            hasContents: true
+        Deferred {
+            when: page.chests.active
+
+            OfferRow {
+                view: page.chests
+                note: "Chests wait among your items until you open them."
+                trims: ["#B87A45", "#AEB9C8", Theme.legendary, "#6FC7C0", "#7FB2FF"]
+                hasContents: true
+            }
         }
-        OfferRow {
-            id: tokenRow
-            view: Scene.view("TokenShop")
-            note: "Use a boost token from your items. One can be active at a time."
-            trims: [Theme.rare, Theme.epic, Theme.legendary]
+        Deferred {
+            when: page.tokens.active
+
+            OfferRow {
+                view: page.tokens
+                note: "Use a boost token from your items. One can be active at a time."
+                trims: [Theme.rare, Theme.epic, Theme.legendary]
+            }
         }
-        OfferRow {
-            id: premiumRow
-            view: page.premium
-            note: "An advantage starts as soon as it is bought. One can be active at a time."
-            trims: ["#D19A3A", "#6B7FD9", "#C7553F"]
-            timed: true
+        Deferred {
+            when: page.premium.active
+
+            OfferRow {
+                view: page.premium
+                note: "An advantage starts as soon as it is bought. One can be active at a time."
+                trims: ["#D19A3A", "#6B7FD9", "#C7553F"]
+                timed: true
+            }
         }
     }
 
-    ChestContents { rarity: 0; node: page.chests.node("infoBronze") }
-    ChestContents { rarity: 1; node: page.chests.node("infoSilver") }
-    ChestContents { rarity: 2; node: page.chests.node("infoGold") }
-    ChestContents { rarity: 3; node: page.chests.node("infoPlatinum") }
-    ChestContents { rarity: 4; node: page.chests.node("infoDiamond") }
+    Repeater {
+        model: ["infoBronze", "infoSilver", "infoGold", "infoPlatinum", "infoDiamond"]
+
+        Deferred {
+            id: info
+
+            required property int index
+            required property string modelData
+
+            when: page.chests.node(modelData).active
+
+            ChestContents { rarity: info.index; node: page.chests.node(info.modelData) }
+        }
+    }
 
     Confirmation {
         node: page.premium.node("confirmMenu")

@@ -89,12 +89,11 @@ Sheet {
 
                 required property int index
 
-                visible: page.view.node("slotsPages").at(index).active
                 columns: 4
                 spacing: Theme.gap
 
                 Repeater {
-                    model: page.slotsOnPage
+                    model: page.view.node("slotsPages").at(slotPage.index).active ? page.slotsOnPage : 0
 
                     TrainingSlot {
                         required property int index

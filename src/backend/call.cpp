@@ -8,6 +8,11 @@
 // The members for gold, names and scores are with their tables: ledger.cpp, accounts.cpp, leaderboards.cpp.
 
 namespace orvanta {
+namespace {
+
+constexpr const char* worldOwner = "world/";
+
+} // namespace
 
 void require(bool condition, std::string_view message, Refusal::Code code) {
     if (!condition) throw Refusal(code, std::string(message));
@@ -56,7 +61,11 @@ void* Call::playerDocument(const DocumentKind& kind, const PlayerId& player) {
 }
 
 void* Call::worldDocument(const DocumentKind& kind, const std::string& key) {
-    return transaction_.document(kind, "world/" + key);
+    return transaction_.document(kind, worldOwner + key);
+}
+
+const void* Call::readWorldDocument(const DocumentKind& kind, const std::string& key) {
+    return transaction_.readDocument(kind, worldOwner + key);
 }
 
 } // namespace orvanta

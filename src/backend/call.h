@@ -111,6 +111,11 @@ public:
     T& shared(const std::string& key = {}) {
         return *static_cast<T*>(worldDocument(documentKind<T>, key));
     }
+    /// The same for reading only, which spares a large document the search for changes.
+    template <Document T>
+    const T& readShared(const std::string& key = {}) {
+        return *static_cast<const T*>(readWorldDocument(documentKind<T>, key));
+    }
 
     /// In the order in which they joined.
     std::vector<PlayerId> allPlayers();
@@ -146,6 +151,7 @@ private:
     [[noreturn]] static void refuseArgument(std::string_view name);
     void* playerDocument(const DocumentKind& kind, const PlayerId& player);
     void* worldDocument(const DocumentKind& kind, const std::string& key);
+    const void* readWorldDocument(const DocumentKind& kind, const std::string& key);
 
     Transaction& transaction_;
     PlayerId player_;

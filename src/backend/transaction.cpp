@@ -14,13 +14,23 @@ Transaction::~Transaction() {
 }
 
 void* Transaction::document(const DocumentKind& kind, const std::string& owner) {
+    OpenDocument& open = openDocument(kind, owner);
+    open.onlyRead = false;
+    return open.value.get();
+}
+
+const void* Transaction::readDocument(const DocumentKind& kind, const std::string& owner) {
+    return openDocument(kind, owner).value.get();
+}
+
+Transaction::OpenDocument& Transaction::openDocument(const DocumentKind& kind, const std::string& owner) {
     const std::pair key{std::string(kind.name), owner};
     auto open = documents_.find(key);
     if (open == documents_.end()) open = documents_.emplace(key, load(kind, owner)).first;
     if (open->second.kind != &kind) {
         throw std::logic_error(fmt::format("Two kinds of document are named \"{}\".", kind.name));
     }
-    return open->second.value.get();
+    return open->second;
 }
 
 Transaction::OpenDocument Transaction::load(const DocumentKind& kind, const std::string& owner) {
@@ -29,7 +39,7 @@ Transaction::OpenDocument Transaction::load(const DocumentKind& kind, const std:
     try {
         if (row && row->text(0).empty()) throw ReadError("There is no text.");
         OpenDocument open{&kind, kind.read(row ? row->text(0) : "")};
-        open.stored = open.caughtUp = row ? row->text(0) : open.text();
+        open.stored = open.caughtUp = row ? row->text(0) : kind.write(open.value.get());
         return open;
     } catch (const ReadError&) {
         throw std::runtime_error(fmt::format("The saved document \"{}\" is damaged.", kind.name));

@@ -23,6 +23,7 @@ public:
     ~Transaction();
 
     void* document(const DocumentKind& kind, const std::string& owner);
+    const void* readDocument(const DocumentKind& kind, const std::string& owner);
 
     /// Says that the changes to documents so far follow from the time alone, so that a later call would
     /// arrive at them again. They are saved along with any other change, but are no reason to write.
@@ -41,10 +42,12 @@ private:
         std::shared_ptr<void> value;
         std::string stored;
         std::string caughtUp;
+        bool onlyRead = true;
 
-        std::string text() const { return kind->write(value.get()); }
+        std::string text() const { return onlyRead ? stored : kind->write(value.get()); }
     };
 
+    OpenDocument& openDocument(const DocumentKind& kind, const std::string& owner);
     OpenDocument load(const DocumentKind& kind, const std::string& owner);
 
     /// By name and owner.

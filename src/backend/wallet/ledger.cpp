@@ -157,7 +157,7 @@ std::int64_t tokenBalance(Call& call, const std::string& account) {
 }
 
 std::vector<Asset> assetsOf(Call& call, const std::string& account) {
-    return call.shared<HoldingsBook>(account).assets;
+    return call.readShared<HoldingsBook>(account).assets;
 }
 
 Asset mintAsset(Call& call, Asset asset) {

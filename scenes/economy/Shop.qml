@@ -87,7 +87,7 @@ Sheet {
             required property int index
             required property string modelData
 
-            when: page.chests.node(modelData).active
+            when: page.chests.active
 
             ChestContents { rarity: info.index; node: page.chests.node(info.modelData) }
         }

@@ -75,6 +75,11 @@ struct Store::Database {
         return statements.try_emplace(std::string(sql), sqlite, std::string(sql)).first->second;
     }
 
+    /// Closing usually moves the write-ahead log into the database, and deletes it.
+    void leaveFilesOnClose(bool leave) const {
+        sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, leave ? 1 : 0, nullptr);
+    }
+
     SQLite::Database sqlite;
     std::map<std::string, SQLite::Statement, std::less<>> statements;
 };
@@ -82,7 +87,9 @@ struct Store::Database {
 Store::Store(const std::string& path) {
     try {
         database_ = std::make_unique<Database>(path);
+        database_->leaveFilesOnClose(true);
         prepareSchema();
+        database_->leaveFilesOnClose(false);
     } catch (const std::runtime_error& failure) {
         throw std::runtime_error(fmt::format("The database {} cannot be used: {}.", path, failure.what()));
     }

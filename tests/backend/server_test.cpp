@@ -115,9 +115,29 @@ private:
     int output_ = -1;
 };
 
+/// Buys chests without a pause, kills the program some time after the tenth, and gives the count of receipts.
+int buyUntilKilled(Program& program, const std::string& accessToken, const char* order,
+                   std::chrono::microseconds grace) {
+    constexpr int fewest = 10;
+    auto client = connect(program.address(), accessToken);
+    std::atomic<int> acknowledged = 0;
+    const auto buy = [&] {
+        const auto answer = client.Post("/v1/functions/Resources/BuyChests", order, jsonType);
+        return answer && answer->status == 200;
+    };
+    const auto buyer = std::async(std::launch::async, [&] {
+        while (buy()) ++acknowledged;
+    });
+    while (acknowledged < fewest && buyer.wait_for(100us) != std::future_status::ready) {
+    }
+    EXPECT_EQ(buyer.wait_for(grace), std::future_status::timeout) << "the kill must interrupt the buying";
+    program.end(SIGKILL);
+    buyer.wait();
+    return acknowledged;
+}
+
 TEST_F(Server, TheProgramKeepsEveryAcknowledgedPurchaseWhenItIsKilled) {
     constexpr std::int64_t fortune = hundredths(20'000'000);
-    constexpr std::int64_t price = hundredths(1000);
     const ScratchFolder folder;
     options.databasePath = folder.path / "backend.db";
     rulebook = gameRulebook();
@@ -125,30 +145,23 @@ TEST_F(Server, TheProgramKeepsEveryAcknowledgedPurchaseWhenItIsKilled) {
     restart();
     guest();
     setGold(fortune);
-    backend.reset();
+    const std::int64_t chestsAtFirst = chests();
 
-    Program program(folder.path);
-    auto client = connect(program.address(), me.accessToken);
-    std::atomic<int> acknowledged = 0;
-    const auto buy = [&] {
-        const auto answer = client.Post(changeColor, R"({"colorID":3})", jsonType);
-        return answer && answer->status == 200;
-    };
-    const auto buyer = std::async(std::launch::async, [&] {
-        while (buy()) ++acknowledged;
-    });
-    while (acknowledged < 20 && buyer.wait_for(1ms) != std::future_status::ready) {
+    for (const auto grace : {0us, 200us, 500us, 1100us, 2300us}) {
+        const std::int64_t chestsBefore = chests();
+        backend.reset();
+        Program program(folder.path);
+        const int acknowledged = buyUntilKilled(program, me.accessToken, bronzeChest, grace);
+
+        Program again(folder.path);
+        EXPECT_EQ(connect(again.address()).Get("/v1/status")->status, 200);
+        EXPECT_EQ(again.end(SIGTERM), 0);
+        EXPECT_EQ(Store(options.databasePath).run("PRAGMA integrity_check").at(0).text(0), "ok");
+        restart();
+        EXPECT_THAT(chests() - chestsBefore - acknowledged, testing::AnyOf(0, 1))
+            << "one may have been under way";
+        EXPECT_EQ(fortune - gold(), (chests() - chestsAtFirst) * bronzeChestPrice);
     }
-    program.end(SIGKILL);
-    buyer.wait();
-
-    Program again(folder.path);
-    const auto balance = connect(again.address(), me.accessToken).Get("/v1/economy/balances/827");
-    const std::int64_t paid = (fortune - fromJson<PlayerBalance>(balance->body).Balance) / price;
-    EXPECT_GE(acknowledged, 20);
-    EXPECT_THAT(paid - acknowledged, testing::AnyOf(0, 1)) << "one more may have been under way";
-    EXPECT_EQ(again.end(SIGTERM), 0);
-    EXPECT_EQ(Store(options.databasePath).run("PRAGMA integrity_check").at(0).text(0), "ok");
 }
 
 TEST_F(Server, TheProgramGivesUpInOneLineAndTouchesNoSave) {

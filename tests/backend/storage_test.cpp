@@ -68,21 +68,49 @@ TEST_F(Storage, ACallThatChangesNothingWritesNothing) {
 }
 
 TEST_F(Storage, AFullDiskFailsTheCallAndTheNextOneWorks) {
+    rulebook = gameRulebook();
+    restart();
     guest();
-    const std::int64_t before = gold();
+    const std::int64_t goldBefore = gold();
+    const std::int64_t chestsBefore = chests();
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{folder.read("game.db-wal").size(), usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const HttpResponse response = function("ChangeColor", R"({"colorID":3})");
-    setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_EQ(response.status, 500);
-    EXPECT_THAT(response.body, HasSubstr("disk"));
-    EXPECT_EQ(gold(), before);
-    EXPECT_EQ(function("GetConfigClient").body, "2");
-    EXPECT_EQ(refusalOf("ChangeColor", R"({"colorID":3})"), 0);
+    // The disk fills up at every point of the purchase in turn, until there is room for all of it.
+    constexpr rlim_t step = 1500;
+    const rlim_t used = folder.read("game.db-wal").size();
+    for (rlimit full{used, usual.rlim_max};; full.rlim_cur += step) {
+        setrlimit(RLIMIT_FSIZE, &full);
+        const HttpResponse response = function("BuyChests", bronzeChest);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        if (response.ok() && full.rlim_cur > used) break;
+        ASSERT_EQ(response.status, 500);
+        ASSERT_THAT(response.body, HasSubstr("disk"));
+        ASSERT_EQ(gold(), goldBefore);
+        ASSERT_EQ(chests(), chestsBefore);
+    }
+
+    restart();
+    EXPECT_EQ(gold(), goldBefore - bronzeChestPrice);
+    EXPECT_EQ(chests(), chestsBefore + 1);
+    EXPECT_EQ(Store(options.databasePath).run("PRAGMA integrity_check").at(0).text(0), "ok");
+}
+
+TEST_F(Storage, ADamagedDatabaseKeepsTheLogThatACrashLeftBesideIt) {
+    guest();
+    restart();
+    function("ChangeColor", R"({"colorID":3})");
+    const std::string log = folder.read("game.db-wal");
+    std::string damaged = folder.read("game.db");
+    constexpr std::size_t page = 4096;
+    damaged.replace(page, page, page, 'x');
+    backend.reset();
+    folder.write("game.db", damaged);
+    folder.write("game.db-wal", log);
+
+    EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("game.db cannot be used")));
+    EXPECT_TRUE(bytesOnDisk() == damaged + log);
 }
 
 TEST_F(Storage, ADatabaseThatCannotBeUsedIsLeftAsItIs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/backend.h"
+#include "collection/item_records.h"
 #include "services/protocol.h"
 #include "support/fake_device.h"
 
@@ -77,6 +78,14 @@ protected:
             call.charge(call.gold(), "test");
             call.pay(balance, "test");
         });
+    }
+
+    /// A purchase that writes both the ledger and a document. It needs the whole game's rulebook.
+    static constexpr const char* bronzeChest = R"({"jsonChest":"{\"chestRarity\":0}"})";
+    static constexpr std::int64_t bronzeChestPrice = hundredths(500);
+
+    std::int64_t chests() {
+        return std::ssize(fromJson<DInventoryData>(function("GetDigitalInventory").body).TotalDChests);
     }
 
     TotalPlayerDataJson snapshot() { return fromJson<TotalPlayerDataJson>(function("GetResources").body); }

@@ -2,10 +2,19 @@
 
 #include "engine/component.h"
 
+#include <boost/core/demangle.hpp>
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace orvanta {
+namespace {
+
+std::string traceOf(const std::exception& failure, std::string_view origin) {
+    return fmt::format("{} in {}", boost::core::demangle(typeid(failure).name()), origin);
+}
+
+} // namespace
 
 Scene::Scene(const Clock& clock) : clock_(clock) {}
 
@@ -51,7 +60,7 @@ Task<> Scene::report(Task<> task, std::string origin) {
     try {
         co_await task;
     } catch (const std::exception& failure) {
-        log_.exception(failure, "in " + origin);
+        log_.exception(failure, traceOf(failure, origin));
     }
 }
 
@@ -59,7 +68,7 @@ void Scene::guard(std::string_view origin, const std::function<void()>& action) 
     try {
         action();
     } catch (const std::exception& failure) {
-        log_.exception(failure, fmt::format("in {}", origin));
+        log_.exception(failure, traceOf(failure, origin));
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(SceneBridgeTest, ActionsReachTheGameAndTheirFailuresTheLog) {
     view.node("offers/0/buy")->click();
 
     EXPECT_EQ(stall.caption.text(), "3 figs");
-    EXPECT_THAT(traces, ElementsAre("in Stall/offers/0/buy"));
+    EXPECT_THAT(traces, ElementsAre(testing::EndsWith(" in Stall/offers/0/buy")));
     EXPECT_EQ(actions.count(), 2);
 }
 

@@ -14,17 +14,15 @@
 namespace orvanta {
 namespace {
 
-constexpr auto testApiKey = "test-api-key";
-
 Settings testSettings() {
-    return withLocalBackend({.apiKey = testApiKey, .signInPassword = "test-sign-in-password"},
+    return withLocalBackend({.apiKey = TestWorld::apiKey, .signInPassword = "test-sign-in-password"},
                             std::string{FakeNetwork::address});
 }
 
 } // namespace
 
 TestWorld::TestWorld(std::uint64_t seed, Rulebook rulebook)
-    : random(seed), backend({.apiKey = testApiKey, .seed = random.next(), .quickPasswordHash = true}, clock,
+    : random(seed), backend({.apiKey = apiKey, .seed = random.next(), .quickPasswordHash = true}, clock,
                             std::move(rulebook)) {}
 
 TestGame::TestGame(std::uint64_t seed)

@@ -12,6 +12,8 @@ namespace orvanta {
 
 /// A clock and a real back end with its database in memory. Several games can share one.
 struct TestWorld {
+    static constexpr auto apiKey = "test-api-key";
+
     explicit TestWorld(std::uint64_t seed = 1, Rulebook rulebook = gameRulebook());
 
     SimulatedClock clock;

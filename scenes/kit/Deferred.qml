@@ -15,6 +15,6 @@ Item {
     }
 
     anchors.fill: parent
-    onWhenChanged: Qt.callLater(make)
+    onWhenChanged: Qt.callLater(make) // qmllint disable type
     Component.onCompleted: make()
 }

@@ -1,7 +1,5 @@
 #include "simulation/moves.h"
 
-#include "collection/screens/blend_picker.h"
-#include "collection/screens/inventory_select.h"
 #include "session/menu_active.h"
 #include "simulation/scene_taps.h"
 
@@ -63,9 +61,6 @@ public:
 
     std::vector<Move> find() {
         findWidgets(game_.scene().root(), 0);
-        // The spell book draws the picker's cards while the picker's own menu is closed.
-        const Node& blend = game_.get<BlendPicker>().BlendMenu;
-        if (blend.activeInHierarchy()) findWidgets(game_.get<InventorySelect>(), layerOf(blend));
         for (Component* component : game_.scene().components()) {
             // Its handlers are those of the title screen.
             if (component->name() == "LoginManagement") continue;

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Orvanta
 import "../kit"
 
 // A panel about one research. Its children go below the picture and the description.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Orvanta
 import "../kit"
 
 // The stake panel, or the unstake panel with the gold that is waiting.

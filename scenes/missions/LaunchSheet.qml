@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Orvanta
 import "../kit"
 
 // A LaunchScreen: the foe and its rewards beside the army. Each screen adds its title, footer and pop-ups.

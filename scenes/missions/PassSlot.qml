@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Orvanta
 import "../kit"
 
 // One reward of the battle pass: locked, waiting to be claimed, or claimed.

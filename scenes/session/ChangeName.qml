@@ -47,7 +47,7 @@ Sheet {
             Layout.fillWidth: true
             node: page.view.node("inputText")
             maximumLength: 60
-            onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
+            onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll) // qmllint disable type
         }
         GridLayout {
             Layout.fillHeight: false

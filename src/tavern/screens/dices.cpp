@@ -80,7 +80,7 @@ void Dices::drawTable() {
     evenButton.setActive(numberSelected != EVEN);
     stakeText.setNumber(quantityBet);
     prizeText.setNumber(currentBet().prize());
-    goldText.setText(formatNumber(static_cast<float>(get<Resources>().currentPlayerBalance.Balance) / 100));
+    goldText.setText(get<Resources>().goldText());
 
     const bool possible =
         numberSelected == NO_NUMBER || (numberSelected >= 0 && numberSelected <= highestFace);

@@ -90,7 +90,7 @@ void Roulette::update() {
     if (typeRoulette == FREE) return;
     button.setActive(!spin.isSpinning);
     button.setEnabled(!spin.isRolling);
-    goldText.setText(formatNumber(static_cast<float>(get<Resources>().currentPlayerBalance.Balance) / 100));
+    goldText.setText(get<Resources>().goldText());
 }
 
 void Roulette::turn(float seconds) {

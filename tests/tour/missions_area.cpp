@@ -127,6 +127,11 @@ void visitHistory(Tour& tour) {
 }
 
 void visitEvent(Tour& tour) {
+    // A mission that was won and never claimed would take the place of the event's.
+    tour.game.skip(24h);
+    tour.game.send("MissionClaimAll");
+    tour.game.await(tour.game.get<Missions>().GetMissions());
+
     auto& event = tour.game.get<CF_Events>();
     while (!event.isCaptureFlagEvent) {
         tour.game.skip(24h);

@@ -22,6 +22,7 @@ Item {
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
+    baselineOffset: label.baselineOffset
     visible: !node || node.active
     opacity: node ? node.opacity : 1
 

@@ -18,6 +18,7 @@ Window {
     // From back to front. Only the menus inside the game view stack by when they were shown.
     Stage {
         designSize: Scene.portrait ? Qt.size(720, 1280) : Qt.size(1280, 720)
+        onDismiss: Scene.view("Dropdown").call("tapOnLand")
 
         LazyScreen { z: 0; node: window.layout.node("titleView"); source: "session/TitleScreen.qml" }
         LazyScreen { z: 0; node: window.layout.node("gameView"); source: "GameView.qml" }

@@ -10,6 +10,9 @@ Item {
     readonly property bool isStage: true
     readonly property Item focused: Window.activeFocusItem
 
+    // Esc or Back, while no panel is open.
+    signal dismiss
+
     function showHint(control: Item, text: string) {
         bubble.show(control, text);
     }
@@ -42,7 +45,7 @@ Item {
 
     Shortcut {
         sequences: ["Esc", "Back"]
-        onActivated: Items.topModal(stage)?.dismiss()
+        onActivated: (Items.topModal(stage) ?? stage).dismiss()
     }
 
     Rectangle {

@@ -23,7 +23,7 @@ TEST(SettingsWindow, TheSoundControlsWorkOnTheTitleScreenAndInTheTown) {
     EXPECT_TRUE(game.music.muted);
 }
 
-TEST(SettingsWindow, OnlyATapOnTheLandClosesTheHelpDropdown) {
+TEST(SettingsWindow, OnlyATapOnTheLandOrEscClosesTheHelpDropdown) {
     TestGame game;
     WindowDriver window(game);
     window.playAsGuest();
@@ -37,6 +37,10 @@ TEST(SettingsWindow, OnlyATapOnTheLandClosesTheHelpDropdown) {
     const QPoint meadow{150, 590};
     QTest::mouseClick(&window.window().window(), Qt::LeftButton, {}, meadow);
     window.settle();
+    EXPECT_FALSE(game.get<Dropdown>().active());
+
+    window.tap("Help");
+    window.pressEscape();
     EXPECT_FALSE(game.get<Dropdown>().active());
 }
 

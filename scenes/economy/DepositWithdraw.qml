@@ -52,6 +52,13 @@ Sheet {
     }
 
     footer: [
+        Chip {
+            visible: Scene.view("DepositWithdraw").node("verifying").active
+            picture: "resource/time"
+            text: "Your deposit is being verified…"
+            size: Theme.bodySize
+            color: Theme.gold
+        },
         Spacer {},
         GameButton {
             implicitWidth: 230

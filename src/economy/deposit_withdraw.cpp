@@ -27,6 +27,7 @@ void DepositWithdraw::update() {
     auto& bridge = get<Controller>();
     if (std::exchange(bridge.transactDone, false)) run(awaitDeposit(bridge.transactionID));
     if (std::exchange(bridge.flagOpenWeb, false)) openDepositPage();
+    verifying.setActive(awaitingDeposit_);
 }
 
 void DepositWithdraw::openDepositPage() {
@@ -37,9 +38,10 @@ void DepositWithdraw::openDepositPage() {
 }
 
 Task<> DepositWithdraw::awaitDeposit(std::string transactionId) {
+    const RaisedFlag waiting{awaitingDeposit_};
     log().info("[VERIFY DEPOSIT] Starting..");
     co_await delay(firstWait);
-    run(VerifyDepositLoop(std::move(transactionId)));
+    co_await VerifyDepositLoop(std::move(transactionId));
 }
 
 Task<> DepositWithdraw::VerifyDepositLoop(std::string transactionId) {

@@ -27,6 +27,7 @@ public:
     bool transactionFinished = false;
     std::string playerBalanceOZMAR = "0.000000 OZMAR";
 
+    Panel verifying{this, "verifying", hidden};
     Panel depositDone{this, "depositDone", hidden};
 
 private:
@@ -34,6 +35,8 @@ private:
     void openDepositPage();
     Task<> awaitDeposit(std::string transactionId);
     void endDeposit(int code);
+
+    bool awaitingDeposit_ = false;
 };
 
 } // namespace orvanta

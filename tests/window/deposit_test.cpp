@@ -29,8 +29,10 @@ TEST(DepositWindow, ADepositOnTheRealPageMovesTokensOnlyWhenItIsApproved) {
         player.tap("Confirm");
         EXPECT_EQ(wallet.read("#amount"), "25.500000 OZMAR");
         wallet.approve();
+        player.waitFor("being verified");
         player.waitFor("Deposit complete");
         player.tap("OK");
+        EXPECT_FALSE(player.sees("being verified"));
         EXPECT_TRUE(player.sees("5025.5"));
         EXPECT_TRUE(player.sees("9974.500000 OZMAR"));
     }

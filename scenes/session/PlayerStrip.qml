@@ -69,7 +69,7 @@ Tappable {
             height: 22
             node: strip.view.node("expSlider")
             labelNode: strip.standing.node("currentHonor")
-            fill: Theme.legendary
+            fill: Qt.darker(Theme.goldDeep, 1.25)
         }
     }
 }

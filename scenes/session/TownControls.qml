@@ -6,8 +6,6 @@ import "../missions"
 
 // Everything around the edge of the town: who the player is, what they own, and the ways into the menus.
 Item {
-    id: controls
-
     component Entry: MenuTile {
         required property string opens
 
@@ -77,13 +75,11 @@ Item {
     }
 
     BuildingStrip {
-        id: strip
         anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
     }
 
     Row {
-        anchors { bottom: parent.bottom; bottomMargin: 10 }
-        x: strip.visible ? controls.width - width - 10 : (controls.width - width) / 2
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
         spacing: Theme.tight
 
         Entry { text: "Missions"; picture: "menu/missions"; opens: "Stage" }

@@ -79,6 +79,11 @@ QQuickItem* controlOf(QQuickItem* item) {
     return item;
 }
 
+bool isUsable(const QQuickItem& control) {
+    const QVariant usable = control.property("usable");
+    return control.isEnabled() && (!usable.isValid() || usable.toBool());
+}
+
 Items controlsNamed(const Items& items, const QString& name) {
     Items found;
     std::ranges::copy_if(items, std::back_inserter(found),

@@ -33,6 +33,8 @@ QQuickItem* itemUnder(QQuickItem& root, QPointF point);
 /// The control that the item is a piece of, or null.
 QQuickItem* controlOf(QQuickItem* item);
 
+bool isUsable(const QQuickItem& control);
+
 /// Scrolls by a distance, as far as the content allows. Returns whether anything moved.
 bool scrollBy(QQuickItem& flickable, QPointF distance);
 void scrollIntoView(QQuickItem& item);

@@ -18,11 +18,6 @@ WindowSizes sizesFor(WindowSize size) {
     return {landscape, landscape.transposed()};
 }
 
-bool isUsable(const QQuickItem& control) {
-    const QVariant usable = control.property("usable");
-    return control.isEnabled() && (!usable.isValid() || usable.toBool());
-}
-
 /// A compound control, such as an amount field, is named as a whole.
 QQuickItem* pieceOf(QQuickItem& control, const char* type) {
     const Items pieces = shownItems(control);

@@ -61,7 +61,7 @@ Item {
             }
             GameLabel {
                 id: assetId
-                anchors { right: parent.right; verticalCenter: title.verticalCenter }
+                anchors { right: parent.right; baseline: title.baseline }
                 node: card.row.node("id")
                 size: Theme.smallSize
                 color: Theme.muted

@@ -48,7 +48,7 @@ public:
 
     void inTransaction(const std::function<void(Transaction&)>& work) {
         const std::scoped_lock turn(mutex_);
-        Transaction transaction(store_, rulebook_, random_, clock_.now());
+        Transaction transaction(store_, documents_, rulebook_, random_, clock_.now());
         work(transaction);
         transaction.commit();
     }
@@ -110,6 +110,7 @@ private:
     std::mutex mutex_;
     Random random_;
     Store store_;
+    DocumentCache documents_;
 };
 
 Backend::Backend(BackendOptions options, const Clock& clock, Rulebook rulebook)

@@ -47,12 +47,15 @@ void require(bool condition, std::string_view message, Refusal::Code code = Refu
 template <class T>
 concept Document = json::Record<T> && requires { std::string_view{T::documentName}; };
 
-/// How the store reads and writes one kind of document.
+/// How the store reads, writes, copies and compares one kind of document.
 struct DocumentKind {
     std::string_view name;
     /// No text gives a default-constructed document.
     std::shared_ptr<void> (*read)(std::string_view text);
     std::string (*write)(const void* document);
+    std::shared_ptr<void> (*copy)(const void* document);
+    /// Whether the two would be written alike.
+    bool (*same)(const void* one, const void* other);
 };
 
 template <Document T>
@@ -61,7 +64,13 @@ inline constexpr DocumentKind documentKind{
     [](std::string_view text) -> std::shared_ptr<void> {
         return std::make_shared<T>(text.empty() ? T{} : fromJson<T>(text));
     },
-    [](const void* document) { return toJson(*static_cast<const T*>(document)); }};
+    [](const void* document) { return toJson(*static_cast<const T*>(document)); },
+    [](const void* document) -> std::shared_ptr<void> {
+        return std::make_shared<T>(*static_cast<const T*>(document));
+    },
+    [](const void* one, const void* other) {
+        return json::same(*static_cast<const T*>(one), *static_cast<const T*>(other));
+    }};
 
 /// A request's arguments, each as its text. One that was sent as null is absent.
 using CallArguments = std::map<std::string, std::string, std::less<>>;

@@ -2,10 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace orvanta {
 
-Transaction::Transaction(Store& database, const Rulebook& rules, Random& generator, Instant moment)
-    : store(database), rulebook(rules), random(generator), now(moment) {
+std::shared_ptr<const void> DocumentCache::read(const DocumentKind& kind, const std::string& owner,
+                                                const std::string& text) {
+    const std::pair key{std::string(kind.name), owner};
+    auto known = entries_.find(key);
+    if (known != entries_.end() && known->second.text == text) return known->second.document;
+
+    std::shared_ptr<const void> document = kind.read(text);
+    if (known == entries_.end() && entries_.size() >= largestSize) entries_.clear();
+    entries_.insert_or_assign(key, Entry{text, document});
+    return document;
+}
+
+Transaction::Transaction(Store& database, DocumentCache& cache, const Rulebook& rules, Random& generator,
+                         Instant moment)
+    : store(database), rulebook(rules), random(generator), now(moment), cache_(cache) {
     store.begin();
 }
 
@@ -38,31 +53,30 @@ Transaction::OpenDocument Transaction::load(const DocumentKind& kind, const std:
                                  {std::string(kind.name), owner});
     try {
         if (row && row->text(0).empty()) throw ReadError("There is no text.");
-        OpenDocument open{&kind, kind.read(row ? row->text(0) : "")};
-        open.stored = open.caughtUp = row ? row->text(0) : kind.write(open.value.get());
-        return open;
+        std::shared_ptr<const void> stored = cache_.read(kind, owner, row ? row->text(0) : "");
+        return {.kind = &kind, .stored = stored, .value = kind.copy(stored.get())};
     } catch (const ReadError&) {
         throw std::runtime_error(fmt::format("The saved document \"{}\" is damaged.", kind.name));
     }
 }
 
 void Transaction::markCaughtUp() {
-    for (auto& [key, open] : documents_) open.caughtUp = open.text();
+    for (auto& [key, open] : documents_) {
+        if (!open.onlyRead) open.caughtUp = open.kind->copy(open.value.get());
+    }
 }
 
 void Transaction::commit() {
-    bool changed = store.written();
-    std::map<std::pair<std::string, std::string>, std::string> unsaved;
-    for (const auto& [key, open] : documents_) {
-        std::string text = open.text();
-        changed = changed || text != open.caughtUp;
-        if (text != open.stored) unsaved.emplace(key, std::move(text));
-    }
+    const bool changed = store.written() || std::ranges::any_of(documents_, [](const auto& entry) {
+                             const OpenDocument& open = entry.second;
+                             return open.differsFrom(open.caughtUp ? open.caughtUp : open.stored);
+                         });
     if (!changed) return;
 
-    for (const auto& [key, text] : unsaved) {
+    for (const auto& [key, open] : documents_) {
+        if (!open.differsFrom(open.stored)) continue;
         store.run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
-                  {key.first, key.second, text});
+                  {key.first, key.second, open.kind->write(open.value.get())});
     }
     store.commit();
 }

@@ -16,6 +16,8 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <map>
 #include <optional>
@@ -142,6 +144,59 @@ void write(std::string& out, const std::map<std::string, T>& entries) {
         write(out, value);
     }
     out += '}';
+}
+
+/// Whether two values would be written alike: cheaper than writing both. Numbers compare by their bits.
+inline bool same(bool one, bool other) {
+    return one == other;
+}
+inline bool same(int one, int other) {
+    return one == other;
+}
+inline bool same(std::int64_t one, std::int64_t other) {
+    return one == other;
+}
+inline bool same(float one, float other) {
+    return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other);
+}
+inline bool same(double one, double other) {
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+inline bool same(const std::string& one, const std::string& other) {
+    return one == other;
+}
+inline bool same(Instant one, Instant other) {
+    return one == other;
+}
+template <class T>
+bool same(const std::optional<T>& one, const std::optional<T>& other);
+template <class T>
+bool same(const std::vector<T>& one, const std::vector<T>& other);
+template <class T>
+bool same(const std::map<std::string, T>& one, const std::map<std::string, T>& other);
+
+template <Record T>
+bool same(const T& one, const T& other) {
+    bool alike = true;
+    forEachMember<T>([&](auto member) { alike = alike && same(one.*member.pointer, other.*member.pointer); });
+    return alike;
+}
+
+template <class T>
+bool same(const std::optional<T>& one, const std::optional<T>& other) {
+    return one.has_value() == other.has_value() && (!one || same(*one, *other));
+}
+
+template <class T>
+bool same(const std::vector<T>& one, const std::vector<T>& other) {
+    return std::ranges::equal(one, other, [](const T& a, const T& b) { return same(a, b); });
+}
+
+template <class T>
+bool same(const std::map<std::string, T>& one, const std::map<std::string, T>& other) {
+    return std::ranges::equal(one, other, [](const auto& a, const auto& b) {
+        return a.first == b.first && same(a.second, b.second);
+    });
 }
 
 } // namespace json

@@ -67,6 +67,18 @@ TEST_F(Storage, ACallThatChangesNothingWritesNothing) {
     EXPECT_TRUE(bytesOnDisk() == before);
 }
 
+TEST_F(Storage, ADocumentChangedBesideTheBackEndIsReadAgain) {
+    guest();
+    function("ChangeColor", R"({"colorID":3})");
+    ASSERT_THAT(function("GetConfigClient").body, HasSubstr(R"("Color":3)"));
+
+    Store beside(options.databasePath);
+    beside.run("UPDATE documents SET body = replace(body, '\"Color\":3', '\"Color\":5')");
+    EXPECT_THAT(function("GetConfigClient").body, HasSubstr(R"("Color":5)"));
+    function("ChangeColor", R"({"colorID":3})");
+    EXPECT_EQ(beside.number("SELECT count(*) FROM documents WHERE instr(body, '\"Color\":3')"), 1);
+}
+
 TEST_F(Storage, AFullDiskFailsTheCallAndTheNextOneWorks) {
     rulebook = gameRulebook();
     restart();

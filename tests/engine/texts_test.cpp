@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 namespace orvanta {
 namespace {
@@ -83,6 +84,26 @@ TEST(Json, TellsNoRecordFromABadOne) {
                              R"({"Level":[]})", R"({"Due":"soon"})"}) {
         EXPECT_THROW(fromJsonIfAny<Sample>(text), ReadError) << text;
     }
+}
+
+TEST(Json, TellsWhetherTwoRecordsWouldBeWrittenAlike) {
+    const Sample base{.Share = 0.5F, .Level = "3", .Flags = {true, false}, .Due = Instant{}};
+    EXPECT_TRUE(json::same(base, Sample(base)));
+    const std::vector<std::function<void(Sample&)>> changes{
+        [](Sample& s) { s.Count = 8; },        [](Sample& s) { s.Share = -0.5F; },
+        [](Sample& s) { s.Level += ' '; },     [](Sample& s) { s.Flags.back() = true; },
+        [](Sample& s) { s.Flags.pop_back(); }, [](Sample& s) { s.Due.reset(); },
+        [](Sample& s) { *s.Due += 1ms; },
+    };
+    for (const auto& change : changes) {
+        Sample changed = base;
+        change(changed);
+        EXPECT_FALSE(json::same(base, changed)) << toJson(changed);
+        EXPECT_NE(toJson(base), toJson(changed));
+    }
+    const std::map<std::string, Sample> one{{"a", base}};
+    EXPECT_FALSE(json::same(one, {{"b", base}}));
+    EXPECT_FALSE(json::same(one, {{"a", Sample{}}}));
 }
 
 } // namespace

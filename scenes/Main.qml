@@ -21,7 +21,13 @@ Window {
         onDismiss: Scene.view("Dropdown").call("tapOnLand")
 
         LazyScreen { z: 0; node: window.layout.node("titleView"); source: "session/TitleScreen.qml" }
-        LazyScreen { z: 0; node: window.layout.node("gameView"); source: "GameView.qml" }
+        LazyScreen {
+            z: 0
+            node: window.layout.node("gameView")
+            source: "GameView.qml"
+            // The town comes next, so it is made while the player's data loads.
+            prepare: Scene.view("MainMenuHandler").node("loadingBar").active
+        }
         LazyScreen { z: 0; name: "WebPanel"; source: "session/WebPanel.qml" }
         LazyScreen { z: 0; node: Scene.view("LinkTransport").node("window"); source: "session/LinkTransport.qml" }
         LazyScreen { z: 0; name: "ErrorMenu"; source: "session/ErrorMenu.qml" }

@@ -7,7 +7,6 @@
 #include <QUrlQuery>
 
 #include <algorithm>
-#include <future>
 
 namespace orvanta {
 namespace {
@@ -114,30 +113,65 @@ QImage render(const QByteArray& text, const QUrlQuery& options, QSize requested)
     return asked.isValid() ? recolored(picture, asked) : picture;
 }
 
-/// Anywhere else, QPainter hands pieces of each shape to Qt's thread pool and waits for them. For a drawing
-/// of thousands of small shapes that takes four times as long as the painting itself.
-QImage onThreadPool(std::function<QImage()> paint) {
-    const auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
-    std::future<QImage> image = task->get_future();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
-    return image.get();
-}
+/// A drawing on Qt's thread pool, so that many are drawn at once. Anywhere else, QPainter hands pieces of
+/// each shape to that pool and waits for them: for a drawing of thousands of small shapes that takes four
+/// times as long as the painting itself.
+class Drawing : public QObject, public QRunnable {
+    Q_OBJECT
+
+public:
+    Drawing(QByteArray text, QString options, QSize requested)
+        : text_(std::move(text)), options_(std::move(options)), requested_(requested) {}
+
+    void run() override { Q_EMIT drawn(render(text_, QUrlQuery(options_), requested_)); }
+
+Q_SIGNALS:
+    void drawn(const QImage& image);
+
+private:
+    const QByteArray text_;
+    const QString options_;
+    const QSize requested_;
+};
+
+class PictureResponse : public QQuickImageResponse {
+public:
+    explicit PictureResponse(QString problem) : problem_(std::move(problem)) {
+        QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
+    }
+
+    explicit PictureResponse(Drawing* drawing) {
+        // The response may be dropped before the drawing is done; then the connection goes with it.
+        connect(drawing, &Drawing::drawn, this, [this](const QImage& image) {
+            image_ = image;
+            Q_EMIT finished();
+        });
+        QThreadPool::globalInstance()->start(drawing);
+    }
+
+    QQuickTextureFactory* textureFactory() const override {
+        return QQuickTextureFactory::textureFactoryForImage(image_);
+    }
+
+    QString errorString() const override { return problem_; }
+
+private:
+    QImage image_;
+    QString problem_;
+};
 
 } // namespace
 
-PictureProvider::PictureProvider() : QQuickImageProvider(Image) {}
-
-QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+QQuickImageResponse* PictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     const QString name = id.section('?', 0, 0);
     QFile file(":/pictures/" + name + ".svg");
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("Unknown picture \"%s\": add it to assets/pictures.txt", qPrintable(name));
-        return {};
+        return new PictureResponse(QString("There is no picture \"%1\".").arg(name));
     }
-    const QUrlQuery options(id.section('?', 1));
-    QImage image = onThreadPool([&] { return render(file.readAll(), options, requestedSize); });
-    if (size != nullptr) *size = image.size();
-    return image;
+    return new PictureResponse(new Drawing(file.readAll(), id.section('?', 1), requestedSize));
 }
 
 } // namespace orvanta
+
+#include "picture_provider.moc"

@@ -11,12 +11,10 @@ namespace orvanta {
 ///     <name>?plate          the picture on a rounded plate of its own tint, filling the size
 ///     <name>?plate=RRGGBB   the same on a plate of that colour
 ///
-/// It keeps no state, so Qt may call it from any thread; Qt Quick caches the results.
-class PictureProvider : public QQuickImageProvider {
+/// Pictures are drawn side by side on Qt's thread pool; Qt Quick caches the results.
+class PictureProvider : public QQuickAsyncImageProvider {
 public:
-    PictureProvider();
-
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 };
 
 } // namespace orvanta

@@ -87,8 +87,8 @@ struct Target {
 std::vector<Target> targetsBeside(double bareStart, double bareMemory) {
     return {
         {"title", "Start to the title screen", "ms", 4 * bareStart, "4 x the bare window"},
-        {"town", "Start to the town, returning guest", "ms", 12 * bareStart, "12 x the bare window"},
-        {"button", "  of which after the device button", "ms", 500, "half a second"},
+        {"town", "Start to the town, returning guest", "ms", 8 * bareStart, "8 x the bare window"},
+        {"button", "  of which after the device button", "ms", 150, "a blink"},
         {"memory", "Peak memory in the town", "MiB", 3 * bareMemory, "3 x the bare window"},
         {"frame", "Logic and bridge, 99th percentile", "ms", frameMilliseconds / 100, "1 % of a frame"},
         {"catch-up", "Catching up 24 hours", "ms", frameMilliseconds, "one frame"},

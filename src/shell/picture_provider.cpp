@@ -7,6 +7,9 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <deque>
+#include <memory>
+#include <mutex>
 
 namespace orvanta {
 namespace {
@@ -113,17 +116,15 @@ QImage render(const QByteArray& text, const QUrlQuery& options, QSize requested)
     return asked.isValid() ? recolored(picture, asked) : picture;
 }
 
-/// A drawing on Qt's thread pool, so that many are drawn at once. Anywhere else, QPainter hands pieces of
-/// each shape to that pool and waits for them: for a drawing of thousands of small shapes that takes four
-/// times as long as the painting itself.
-class Drawing : public QObject, public QRunnable {
+/// One picture to draw, which tells when it is done.
+class Drawing : public QObject {
     Q_OBJECT
 
 public:
     Drawing(QByteArray text, QString options, QSize requested)
         : text_(std::move(text)), options_(std::move(options)), requested_(requested) {}
 
-    void run() override { Q_EMIT drawn(render(text_, QUrlQuery(options_), requested_)); }
+    void draw() { Q_EMIT drawn(render(text_, QUrlQuery(options_), requested_)); }
 
 Q_SIGNALS:
     void drawn(const QImage& image);
@@ -134,19 +135,60 @@ private:
     const QSize requested_;
 };
 
+} // namespace
+
+/// Draws many pictures at once on Qt's thread pool. Anywhere else, QPainter hands pieces of each shape to
+/// that pool and waits for them: for a drawing of thousands of small shapes that takes four times as long as
+/// the painting itself. The window's own painting does the same, so drawings keep to half of the pool, or
+/// every frame would wait for a drawing to end.
+class Drawings : public std::enable_shared_from_this<Drawings> {
+public:
+    void add(std::unique_ptr<Drawing> drawing) {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back(std::move(drawing));
+        startSome();
+    }
+
+private:
+    void startSome() {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        while (running_ < std::max(1, pool.maxThreadCount() / 2) && !waiting_.empty()) {
+            ++running_;
+            pool.start(
+                [self = shared_from_this(), drawing = std::shared_ptr<Drawing>(std::move(waiting_.front()))] {
+                    drawing->draw();
+                    self->finish();
+                });
+            waiting_.pop_front();
+        }
+    }
+
+    void finish() {
+        const std::scoped_lock lock(mutex_);
+        --running_;
+        startSome();
+    }
+
+    std::mutex mutex_;
+    std::deque<std::unique_ptr<Drawing>> waiting_;
+    int running_ = 0;
+};
+
+namespace {
+
 class PictureResponse : public QQuickImageResponse {
 public:
     explicit PictureResponse(QString problem) : problem_(std::move(problem)) {
         QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
     }
 
-    explicit PictureResponse(Drawing* drawing) {
+    PictureResponse(std::unique_ptr<Drawing> drawing, Drawings& drawings) {
         // The response may be dropped before the drawing is done; then the connection goes with it.
-        connect(drawing, &Drawing::drawn, this, [this](const QImage& image) {
+        connect(drawing.get(), &Drawing::drawn, this, [this](const QImage& image) {
             image_ = image;
             Q_EMIT finished();
         });
-        QThreadPool::globalInstance()->start(drawing);
+        drawings.add(std::move(drawing));
     }
 
     QQuickTextureFactory* textureFactory() const override {
@@ -162,6 +204,10 @@ private:
 
 } // namespace
 
+PictureProvider::PictureProvider() : drawings_(std::make_shared<Drawings>()) {}
+
+PictureProvider::~PictureProvider() = default;
+
 QQuickImageResponse* PictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     const QString name = id.section('?', 0, 0);
     QFile file(":/pictures/" + name + ".svg");
@@ -169,7 +215,8 @@ QQuickImageResponse* PictureProvider::requestImageResponse(const QString& id, co
         qWarning("Unknown picture \"%s\": add it to assets/pictures.txt", qPrintable(name));
         return new PictureResponse(QString("There is no picture \"%1\".").arg(name));
     }
-    return new PictureResponse(new Drawing(file.readAll(), id.section('?', 1), requestedSize));
+    return new PictureResponse(std::make_unique<Drawing>(file.readAll(), id.section('?', 1), requestedSize),
+                               *drawings_);
 }
 
 } // namespace orvanta

@@ -2,7 +2,11 @@
 
 #include <QQuickImageProvider>
 
+#include <memory>
+
 namespace orvanta {
+
+class Drawings;
 
 /// Draws the pictures of assets/pictures.txt for QML, at the size that is asked for.
 ///
@@ -14,7 +18,14 @@ namespace orvanta {
 /// Pictures are drawn side by side on Qt's thread pool; Qt Quick caches the results.
 class PictureProvider : public QQuickAsyncImageProvider {
 public:
+    PictureProvider();
+    ~PictureProvider() override;
+
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+private:
+    /// Shared with the drawings under way, which may outlive the provider.
+    std::shared_ptr<Drawings> drawings_;
 };
 
 } // namespace orvanta

@@ -8,11 +8,14 @@
 namespace orvanta {
 namespace {
 
+bool isThisMachine(const QString& host) {
+    return host == "localhost" || QHostAddress(host).isLoopback();
+}
+
 /// The system's proxy, but never for this machine: tokens travel in the clear on loopback.
 class ProxyChoice : public QNetworkProxyFactory {
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-        const QString host = query.peerHostName();
-        if (host == "localhost" || QHostAddress(host).isLoopback()) return {QNetworkProxy::NoProxy};
+        if (isThisMachine(query.peerHostName())) return {QNetworkProxy::NoProxy};
         return systemProxyForQuery(query);
     }
 };
@@ -37,7 +40,10 @@ NetworkClient::NetworkClient() {
 }
 
 Task<HttpResponse> NetworkClient::send(HttpRequest request) {
-    QNetworkRequest outgoing{QUrl(QString::fromStdString(request.url))};
+    const QUrl url(QString::fromStdString(request.url));
+    if (url.scheme() == "http" && isThisMachine(url.host())) return loopback_.send(std::move(request));
+
+    QNetworkRequest outgoing{url};
     for (const auto& [name, value] : request.headers) {
         outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }

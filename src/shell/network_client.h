@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/http_client.h"
+#include "shell/loopback_client.h"
 
 #include <QNetworkAccessManager>
 
 namespace orvanta {
 
-/// HTTP through Qt. A task resumes as soon as its reply arrives, without waiting for a frame.
+/// HTTP through Qt, and plain HTTP to this machine through a client of its own. A task resumes as soon as its
+/// reply arrives, without waiting for a frame.
 class NetworkClient : public HttpClient {
 public:
     NetworkClient();
@@ -15,6 +17,7 @@ public:
 
 private:
     QNetworkAccessManager manager_;
+    LoopbackClient loopback_;
 };
 
 } // namespace orvanta

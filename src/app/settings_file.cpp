@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include "engine/text.h"
 #include "session/documentation_rules.h"
 
 #include <fcntl.h>
@@ -109,9 +110,9 @@ Settings parseSettings(const std::string& text, const fs::path& file) {
 
 std::string variableFor(std::string_view setting) {
     std::string variable = "ORVANTA_";
-    for (const unsigned char letter : setting) {
-        if (std::isupper(letter)) variable += '_';
-        variable += static_cast<char>(std::toupper(letter));
+    for (const char letter : setting) {
+        if (isAsciiUpper(letter)) variable += '_';
+        variable += asciiUpper(letter);
     }
     return variable;
 }
@@ -124,7 +125,7 @@ void applyOverrides(Settings& settings, const Environment& environment) {
 }
 
 void checkAddress(const Address& address, const std::string& value) {
-    static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?(/|$))");
+    static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]+)?(/|$))");
     const bool plainAllowed =
         address.link ? value.starts_with("http://") : std::regex_search(value, loopback);
     if (value.empty() || value.starts_with("https://") || plainAllowed) return;

@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 #include "backend/test_backend.h"
+#include "support/turkish_locale.h"
 
 namespace orvanta {
 namespace {
@@ -35,6 +36,18 @@ TEST_F(SettingsFile, TheEnvironmentWinsAndIsNeverSaved) {
     EXPECT_THAT(folder.read("settings.json"),
                 AllOf(HasSubstr("https://a.example"), HasSubstr("mine"), HasSubstr(settings.signInPassword),
                       Not(HasSubstr("outside"))));
+}
+
+TEST_F(SettingsFile, EveryOverrideIsReadUnderATurkishLocale) {
+    const TurkishLocale turkish;
+    if (!turkish.available()) GTEST_SKIP() << TurkishLocale::missing;
+    variables = {{"ORVANTA_SERVICES_ADDRESS", "https://services.example"},
+                 {"ORVANTA_SIGN_IN_PASSWORD", "from outside"},
+                 {"ORVANTA_WHITEPAPER_LINK", "https://paper.example"}};
+    const Settings settings = load();
+    EXPECT_EQ(settings.servicesAddress, "https://services.example");
+    EXPECT_EQ(settings.signInPassword, "from outside");
+    EXPECT_EQ(settings.whitepaperLink, "https://paper.example");
 }
 
 TEST_F(SettingsFile, ABadFileIsRefusedAndLeftAlone) {

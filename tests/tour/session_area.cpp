@@ -53,9 +53,12 @@ void visitNotices(Tour& tour) {
     tour.picture("overlay");
     game.get<Resources>().loadingFlag = false;
 
-    game.get<SessionPopUp>().show();
-    tour.picture("opened-elsewhere");
-    tour.close("OK");
+    for (const auto& [reason, picture] : {std::pair{SessionPopUp::Reason::inUseElsewhere, "opened-elsewhere"},
+                                          std::pair{SessionPopUp::Reason::ended, "session-ended"}}) {
+        game.get<SessionPopUp>().open(reason);
+        tour.picture(picture);
+        tour.close("OK");
+    }
 
     game.get<WebPanel>().show();
     tour.picture("needs-wallet");

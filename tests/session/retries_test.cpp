@@ -48,23 +48,24 @@ std::string stateOf(TestGame& game, const PaidCall& paid) {
 
 /// The state after the call, and the keys that its tries carried.
 struct Outcome {
-    std::string before;
     std::string after;
     std::vector<std::string> keys;
 };
 
-Outcome play(const PaidCall& paid, bool replyLost) {
+enum class Way { NotPaid, Sound, ReplyLost };
+
+Outcome play(const PaidCall& paid, Way way) {
     TestGame game;
     game.signInAsGuest();
     game.setGold(hundredths(50'000));
     if (paid.arrange) paid.arrange(game);
-    Outcome run{.before = stateOf(game, paid)};
-    if (replyLost) game.network.loseReply(paid.endpoint, !paid.retried);
+    if (way == Way::ReplyLost) game.network.loseReply(paid.endpoint, !paid.retried);
     game.network.sent.clear();
     // Both runs end at the same moment, well after the game's try again five seconds on.
     const Instant end = game.clock.now() + 30s;
-    paid.pay(game);
+    if (way != Way::NotPaid) paid.pay(game);
     game.advance(end - game.clock.now());
+    Outcome run;
     for (const FakeNetwork::Sent& sent : game.network.sent) {
         if (sent.route == paid.endpoint) run.keys.push_back(sent.request.headers.at("Idempotency-Key"));
     }
@@ -214,11 +215,11 @@ std::string firstDifference(const std::string& expected, const std::string& actu
 TEST(Retries, AReplyLostAfterThePurchaseChargesOnceAndShowsTheOneResult) {
     for (const PaidCall& paid : paidCalls()) {
         SCOPED_TRACE(paid.endpoint);
-        const Outcome sound = play(paid, false);
-        ASSERT_NE(sound.after, sound.before) << "the call must do something";
+        const Outcome sound = play(paid, Way::Sound);
+        ASSERT_FALSE(sound.after == play(paid, Way::NotPaid).after) << "the call must do something";
         ASSERT_THAT(sound.keys, testing::SizeIs(1));
 
-        const Outcome lost = play(paid, true);
+        const Outcome lost = play(paid, Way::ReplyLost);
         EXPECT_TRUE(lost.after == sound.after) << firstDifference(sound.after, lost.after);
         EXPECT_THAT(lost.keys, testing::SizeIs(paid.retried ? 2 : 1));
         ASSERT_FALSE(lost.keys.empty());

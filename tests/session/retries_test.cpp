@@ -103,29 +103,35 @@ std::string jsonOf(const std::optional<T>& record) {
     return record ? toJson(*record) : "none";
 }
 
-ShopWindow& shop(TestGame& game) {
-    return game.get<ShopWindow>();
+/// A purchase in one of the shop's panels.
+template <class Panel>
+PaidCall shopOffer(std::string endpoint, Panel ShopWindow::* panel, int index) {
+    const auto offers = [panel](TestGame& game) -> Panel& { return game.get<ShopWindow>().*panel; };
+    return {std::move(endpoint),
+            false,
+            {},
+            [=](TestGame& game) { game.await(offers(game).buyButton(index)); },
+            [=](TestGame& game) { return offers(game).offers[index].owned.text(); }};
+}
+
+/// A reduction of the town hall's next upgrade, of its cost or of its time.
+PaidCall reduction(const std::string& of, Label BuildingUpgrade::* shown) {
+    return {"BuildingReduce" + of, true,
+            [of](TestGame& game) {
+                tapBuilding(game, Kind::CITY);
+                game.tap("BuildingUpgrade", "showReduce" + of + "Menu");
+            },
+            [of](TestGame& game) { game.tap("BuildingUpgrade", "reduce" + of + "Duration"); },
+            [shown](TestGame& game) { return (game.get<BuildingUpgrade>().*shown).text(); }};
 }
 
 std::vector<PaidCall> paidCalls() {
     constexpr int storage = Kind::STORAGE;
     constexpr int warehouse = ResearchId::WAREHOUSE_SIZE;
     return {
-        {"BuyChests",
-         false,
-         {},
-         [](TestGame& game) { game.await(shop(game).chestsMenu.buyButton(0)); },
-         [](TestGame& game) { return shop(game).chestsMenu.offers[0].owned.text(); }},
-        {"BuyTokens",
-         false,
-         {},
-         [](TestGame& game) { game.await(shop(game).tokenMenu.buyButton(1)); },
-         [](TestGame& game) { return shop(game).tokenMenu.offers[1].owned.text(); }},
-        {"BuyPowers",
-         false,
-         {},
-         [](TestGame& game) { game.await(shop(game).shop_1.buyButton(0)); },
-         [](TestGame& game) { return shop(game).shop_1.offers[0].owned.text(); }},
+        shopOffer("BuyChests", &ShopWindow::chestsMenu, 0),
+        shopOffer("BuyTokens", &ShopWindow::tokenMenu, 1),
+        shopOffer("BuyPowers", &ShopWindow::shop_1, 0),
         {"BuyTicket",
          false,
          {},
@@ -163,20 +169,8 @@ std::vector<PaidCall> paidCalls() {
         {"SetUpgradeBuilding", true, [](TestGame& game) { tapBuilding(game, storage); },
          [](TestGame& game) { game.tap(game.get<BuildingUpgrade>().upgradeButton); },
          [](TestGame& game) { return game.get<Buildings>().signs[storage].timeValue.text(); }},
-        {"BuildingReduceCost", true,
-         [](TestGame& game) {
-             tapBuilding(game, Kind::CITY);
-             game.tap("BuildingUpgrade", "showReduceCostMenu");
-         },
-         [](TestGame& game) { game.tap("BuildingUpgrade", "reduceCostDuration"); },
-         [](TestGame& game) { return game.get<BuildingUpgrade>().CostWood.text(); }},
-        {"BuildingReduceTime", true,
-         [](TestGame& game) {
-             tapBuilding(game, Kind::CITY);
-             game.tap("BuildingUpgrade", "showReduceTimeMenu");
-         },
-         [](TestGame& game) { game.tap("BuildingUpgrade", "reduceTimeDuration"); },
-         [](TestGame& game) { return game.get<BuildingUpgrade>().DurationUpgrade.text(); }},
+        reduction("Cost", &BuildingUpgrade::CostWood),
+        reduction("Time", &BuildingUpgrade::DurationUpgrade),
         {"SetResearch", true, [](TestGame& game) { openResearch(game, warehouse); },
          [](TestGame& game) { game.tap("ResearchSelected", "startResearch"); },
          [](TestGame& game) { return toJson(game.get<Research>().totalResearch.at(warehouse)); }},

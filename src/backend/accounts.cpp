@@ -4,11 +4,11 @@
 #include "backend/secrets.h"
 #include "backend/town.h"
 #include "backend/transaction.h"
+#include "engine/text.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace orvanta {
 namespace {
@@ -30,7 +30,7 @@ Store& storeOf(Call& call) {
 }
 
 void checkName(std::string_view name) {
-    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
+    const auto allowed = [](char c) { return isAsciiAlnum(c) || c == '.' || c == '-' || c == '_'; };
     require(!name.empty() && name.size() <= longestAccountName && std::ranges::all_of(name, allowed),
             fmt::format("A name has 1 to {} letters, digits, full stops, hyphens or underscores.",
                         longestAccountName),

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace orvanta {
@@ -40,10 +41,15 @@ struct MemoryPreferences : Preferences {
         const auto found = values.find(key);
         return found == values.end() ? std::nullopt : std::optional{found->second};
     }
-    void write(const std::string& key, const std::string& value) override { values[key] = value; }
+    void write(const std::string& key, const std::string& value) override {
+        if (!failure.empty()) throw std::runtime_error(failure);
+        values[key] = value;
+    }
     void remove(const std::string& key) override { values.erase(key); }
 
     std::map<std::string, std::string> values;
+    /// Set, every write fails with it, as on a full disk.
+    std::string failure;
 };
 
 struct RecordingAudio : AudioSource {

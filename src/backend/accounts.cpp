@@ -108,17 +108,25 @@ SessionGrant signInGuest(Call& call, const std::string& deviceToken) {
     return grant;
 }
 
-SessionGrant signUp(Call& call, const Credentials& credentials, bool quickPasswordHash) {
+void checkNewAccount(Call& call, const Credentials& credentials) {
     require(!userNameTaken(call, credentials.username), "That user name is taken.");
     require(!credentials.password.empty(), "A password is needed.", Refusal::BadRequest);
-    const std::string hash = passwordHash(credentials.password, quickPasswordHash);
-    return openSession(call, addPlayer(call, credentials.username, hash));
 }
 
-SessionGrant signIn(Call& call, const Credentials& credentials) {
+SessionGrant signUp(Call& call, const Credentials& credentials, const std::string& passwordHash) {
+    checkNewAccount(call, credentials);
+    return openSession(call, addPlayer(call, credentials.username, passwordHash));
+}
+
+std::string passwordHashOf(Call& call, const std::string& userName) {
+    const auto row = storeOf(call).first("SELECT password_hash FROM players WHERE user_name = ?", {userName});
+    return row ? row->text(0) : "";
+}
+
+SessionGrant signIn(Call& call, const Credentials& credentials, const std::string& checkedHash) {
     const auto account = storeOf(call).first("SELECT id, password_hash FROM players WHERE user_name = ?",
                                              {credentials.username});
-    if (!account || !passwordMatches(credentials.password, account->text(1))) {
+    if (!account || checkedHash.empty() || account->text(1) != checkedHash) {
         throw Refusal(Refusal::Unauthorized, "The user name or the password is wrong.");
     }
     return openSession(call, account->text(0));

@@ -1,4 +1,8 @@
+#include "backend/secrets.h"
 #include "backend/test_backend.h"
+#include "backend/transaction.h"
+
+#include <future>
 
 namespace orvanta {
 namespace {
@@ -48,6 +52,33 @@ TEST_F(Accounts, SignInNeedsTheRightNameAndPassword) {
         EXPECT_EQ(send("POST", "/v1/auth/" + route, toJson(credentials)).status, status)
             << route << ' ' << credentials.username;
     }
+}
+
+TEST_F(Accounts, APasswordIsCheckedWithoutHoldingUpOtherPlayers) {
+    signUp("abc.wam");
+    // The same kind of hash, but with costs that make it take a good part of a second to check.
+    std::string slowHash = passwordHash(password, false);
+    slowHash.replace(slowHash.find("m=65536,t=2"), 11, "m=8192,t=100");
+    asMe([&](Call& call) {
+        call.transaction().store.run("UPDATE players SET password_hash = ? WHERE id = ?",
+                                     {slowHash, me.playerId});
+    });
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_FALSE(passwordMatches("wrong", slowHash));
+    const auto checking = std::chrono::steady_clock::now() - started;
+
+    guest();
+    const HttpRequest wrongPassword{"POST", "/v1/auth/sign-in", {}, toJson(Credentials{"abc.wam", "wrong"})};
+    auto signingIn = std::async(std::launch::async, [&] { return backend->handle(wrongPassword); });
+    std::chrono::steady_clock::duration longest{};
+    while (signingIn.wait_for(0s) == std::future_status::timeout) {
+        const auto before = std::chrono::steady_clock::now();
+        ASSERT_EQ(function("GetResources").status, 200);
+        longest = std::max(longest, std::chrono::steady_clock::now() - before);
+    }
+    EXPECT_EQ(signingIn.get().status, 401);
+    // Had the check taken the back end's turn, one of these calls would have waited for all of it.
+    EXPECT_LT(longest, checking / 2);
 }
 
 TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {

@@ -88,9 +88,11 @@ SessionGrant grantAccess(Call& call, const PlayerId& player, std::string refresh
             .refreshToken = std::move(refreshToken)};
 }
 
+/// A new sign-in ends the sessions that came before it, which could otherwise be renewed for ever.
 SessionGrant openSession(Call& call, const PlayerId& player) {
     const bool guest = call.userName(player).empty();
     const Instant end = guest ? never : call.now() + balance::session::refreshTokenLife;
+    storeOf(call).run("DELETE FROM tokens WHERE kind = ? AND player = ?", {refreshKind, player});
     return grantAccess(call, player, issueToken(call, refreshKind, player, end));
 }
 
@@ -133,7 +135,13 @@ SessionGrant signIn(Call& call, const Credentials& credentials, const std::strin
 }
 
 SessionGrant renewSession(Call& call, const std::string& refreshToken) {
-    return grantAccess(call, holderOf(call, refreshKind, refreshToken), refreshToken);
+    const PlayerId player = holderOf(call, refreshKind, refreshToken);
+    const Store::Parameters token{tokenHash(refreshToken), refreshKind};
+    // The session lives no longer for being renewed.
+    const Instant end =
+        fromStoredTime(storeOf(call).number("SELECT expires FROM tokens WHERE hash = ? AND kind = ?", token));
+    storeOf(call).run("DELETE FROM tokens WHERE hash = ? AND kind = ?", token);
+    return grantAccess(call, player, issueToken(call, refreshKind, player, end));
 }
 
 PlayerId authorisedPlayer(Call& call, std::string_view accessToken) {

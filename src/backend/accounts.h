@@ -19,7 +19,7 @@ std::string passwordHashOf(Call& call, const std::string& userName);
 /// The password was checked beforehand against `checkedHash`, and this still has to be the account's hash.
 SessionGrant signIn(Call& call, const Credentials& credentials, const std::string& checkedHash);
 
-/// A new access token. The refresh token stays the same, and lives no longer for it.
+/// A new access token and a new refresh token, which ends when the old one would have. The old one ends now.
 SessionGrant renewSession(Call& call, const std::string& refreshToken);
 
 /// Refuses the call unless the access token is good.

@@ -100,6 +100,37 @@ TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {
     EXPECT_EQ(function("GetResources").status, 200);
 }
 
+TEST_F(Accounts, ASessionEndsWhenItIsRenewedOrTheDeviceSignsInAgain) {
+    const auto refreshTokens = [&] {
+        std::int64_t count = 0;
+        asMe([&](Call& call) {
+            count = call.transaction().store.number(
+                "SELECT count(*) FROM tokens WHERE kind = 'refresh' AND player = ?", {me.playerId});
+        });
+        return count;
+    };
+    const auto renewalStatus = [&](const std::string& refreshToken) {
+        return send("POST", "/v1/auth/renew", toJson(RenewalRequest{refreshToken})).status;
+    };
+
+    const SessionGrant first = guest();
+    for (int again = 0; again < 5; ++again) guest(first.deviceToken);
+    EXPECT_EQ(refreshTokens(), 1);
+    EXPECT_EQ(renewalStatus(first.refreshToken), 401);
+
+    const std::string before = me.refreshToken;
+    renew();
+    EXPECT_NE(me.refreshToken, before);
+    EXPECT_EQ(renewalStatus(before), 401);
+    EXPECT_EQ(refreshTokens(), 1);
+    EXPECT_EQ(function("GetResources").status, 200);
+
+    const std::string wallet = signUp("abc.wam").refreshToken;
+    authenticate("sign-in", toJson(Credentials{"abc.wam", password}));
+    EXPECT_EQ(renewalStatus(wallet), 401);
+    EXPECT_EQ(refreshTokens(), 1);
+}
+
 TEST_F(Accounts, OnlyAnAccessTokenOpensAPlayersRoutes) {
     const SessionGrant grant = guest();
     const std::int64_t before = gold();

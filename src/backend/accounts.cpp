@@ -4,11 +4,9 @@
 #include "backend/secrets.h"
 #include "backend/town.h"
 #include "backend/transaction.h"
+#include "services/chain_protocol.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
-#include <cctype>
 
 namespace orvanta {
 namespace {
@@ -30,8 +28,9 @@ Store& storeOf(Call& call) {
 }
 
 void checkName(std::string_view name) {
-    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
-    require(!name.empty() && name.size() <= longestAccountName && std::ranges::all_of(name, allowed),
+    constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-_";
+    require(!name.empty() && name.size() <= longestAccountName &&
+                name.find_first_not_of(allowed) == name.npos,
             fmt::format("A name has 1 to {} letters, digits, full stops, hyphens or underscores.",
                         longestAccountName),
             Refusal::BadRequest);
@@ -112,6 +111,8 @@ SessionGrant signInGuest(Call& call, const std::string& deviceToken) {
 
 void checkNewAccount(Call& call, const Credentials& credentials) {
     require(!userNameTaken(call, credentials.username), "That user name is taken.");
+    // Its player could claim the game's own chain account, and so its deposits and withdrawals.
+    require(credentials.username != gameAccount, "That is the game's own account.", Refusal::Forbidden);
     require(!credentials.password.empty(), "A password is needed.", Refusal::BadRequest);
 }
 

@@ -1,6 +1,7 @@
 #include "backend/secrets.h"
 #include "backend/test_backend.h"
 #include "backend/transaction.h"
+#include "services/chain_protocol.h"
 
 #include <future>
 
@@ -47,6 +48,11 @@ TEST_F(Accounts, SignInNeedsTheRightNameAndPassword) {
         {"sign-up", {"abc.wam", "other"}, 409},
         {"sign-up", {"", password}, 400},
         {"sign-up", {"a#b", password}, 400},
+        {"sign-up", {std::string("a\0b", 3), password}, 400},
+        {"sign-up", {"a\u0085b", password}, 400},
+        {"sign-up", {"\u202Eevil", password}, 400},
+        {"sign-up", {"caf\u00E9", password}, 400},
+        {"sign-up", {std::string(gameAccount), password}, 403},
         {"sign-up", {"fresh", ""}, 400}};
     for (const auto& [route, credentials, status] : refused) {
         EXPECT_EQ(send("POST", "/v1/auth/" + route, toJson(credentials)).status, status)

@@ -114,7 +114,7 @@ public:
 
     /// A request that is being answered still gets its answer.
     void hangUp() {
-        if (!answering_) stream_.socket().shutdown(tcp::socket::shutdown_receive, ignored_);
+        if (!answering_) shutDown(tcp::socket::shutdown_receive);
     }
 
 private:
@@ -195,7 +195,7 @@ private:
         http::async_write(stream_, response,
                           [self = shared_from_this()](beast::error_code failure, std::size_t) {
                               if (failure) return self->close();
-                              self->stream_.socket().shutdown(tcp::socket::shutdown_send, self->ignored_);
+                              self->shutDown(tcp::socket::shutdown_send);
                               self->stream_.expires_after(lingerTimeout);
                               self->linger();
                           });
@@ -210,8 +210,13 @@ private:
                                 });
     }
 
+    /// What fails here fails because the client has gone already.
+    void shutDown(tcp::socket::shutdown_type direction) {
+        ignored_ = stream_.socket().shutdown(direction, ignored_);
+    }
+
     void close() {
-        stream_.socket().close(ignored_);
+        ignored_ = stream_.socket().close(ignored_);
         hub_.connections.erase(shared_from_this());
     }
 
@@ -231,7 +236,7 @@ void acceptNext(Hub& hub) {
     hub.acceptor.async_accept([&hub](beast::error_code failure, tcp::socket socket) {
         if (failure) return;
         // Without it, a small request waits for the acknowledgement of the last answer.
-        socket.set_option(tcp::no_delay(true), failure);
+        failure = socket.set_option(tcp::no_delay(true), failure);
         const auto connection = std::make_shared<Connection>(hub, std::move(socket));
         hub.connections.insert(connection);
         connection->start();
@@ -271,15 +276,20 @@ BackendServer::BackendServer(Backend& backend, int port) : listener_(std::make_u
 
 BackendServer::~BackendServer() {
     Hub& hub = listener_->hub;
-    asio::post(hub.network, [&hub] {
-        hub.stopping = true;
-        hub.acceptor.close();
-        for (const auto& connection : std::vector(hub.connections.begin(), hub.connections.end())) {
-            connection->hangUp();
-        }
-    });
-    listener_->thread.join();
-    hub.workers.join();
+    try {
+        asio::post(hub.network, [&hub] {
+            hub.stopping = true;
+            hub.acceptor.close();
+            for (const auto& connection : std::vector(hub.connections.begin(), hub.connections.end())) {
+                connection->hangUp();
+            }
+        });
+        listener_->thread.join();
+        hub.workers.join();
+    } catch (const std::exception&) {
+        // Threads that cannot be stopped would go on with a back end that is gone.
+        std::terminate();
+    }
 }
 
 std::string BackendServer::address() const {

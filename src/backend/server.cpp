@@ -8,12 +8,14 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -90,6 +92,71 @@ HttpRequest requestOf(const http::request<http::string_body>& message) {
     return request;
 }
 
+/// Threads that work out the back end's answers. The one that became idle last takes the next request, so
+/// that a game's calls one after another find its caches warm: a pool that woke any of its threads cost half
+/// a millisecond a call.
+class Workers {
+public:
+    explicit Workers(std::size_t count) {
+        for (std::size_t made = 0; made < count; ++made) threads_.emplace_back([this] { work(); });
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    /// Does the jobs that were given, and then stops.
+    ~Workers() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            for (Worker* worker : idle_) worker->wake.notify_one();
+        }
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void give(std::function<void()> job) {
+        const std::scoped_lock lock(mutex_);
+        if (idle_.empty()) return waiting_.push_back(std::move(job));
+        Worker* worker = idle_.back();
+        idle_.pop_back();
+        worker->job = std::move(job);
+        worker->wake.notify_one();
+    }
+
+private:
+    struct Worker {
+        std::condition_variable wake;
+        std::function<void()> job;
+    };
+
+    void work() {
+        Worker self;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            if (!waiting_.empty()) {
+                self.job = std::move(waiting_.front());
+                waiting_.pop_front();
+            } else if (stopping_) {
+                return;
+            } else {
+                idle_.push_back(&self);
+                self.wake.wait(lock, [&] { return self.job || stopping_; });
+                if (!self.job) std::erase(idle_, &self);
+            }
+            if (!self.job) continue;
+            const auto job = std::exchange(self.job, nullptr);
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<Worker*> idle_;
+    std::deque<std::function<void()>> waiting_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
 class Connection;
 
 /// What the connections share.
@@ -97,7 +164,7 @@ struct Hub {
     Backend& backend;
     OwnAddress own;
     asio::io_context network;
-    asio::thread_pool workers{requestThreads};
+    Workers workers{requestThreads};
     tcp::acceptor acceptor{network};
     /// Touched on the network thread only.
     std::set<std::shared_ptr<Connection>> connections;
@@ -136,7 +203,7 @@ private:
         }
         if (failure) return refuse(refusalOf(failure));
         if (const auto refusal = refusalOf(parser_->get(), hub_.own)) return refuse(*refusal);
-        if (parser_->get()[http::field::expect] == "100-continue") {
+        if (equalsIgnoringCase(parser_->get()[http::field::expect], "100-continue")) {
             interim_.emplace(http::status::continue_, parser_->get().version());
             return http::async_write(stream_, *interim_,
                                      [self = shared_from_this()](beast::error_code failure, std::size_t) {
@@ -159,7 +226,10 @@ private:
 
     void answer() {
         answering_ = true;
-        asio::post(hub_.workers, [self = shared_from_this(), work = asio::make_work_guard(hub_.network)] {
+        // Keeps the network running until the answer is sent.
+        auto work = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(
+            hub_.network.get_executor());
+        hub_.workers.give([self = shared_from_this(), work] {
             const auto& request = self->parser_->get();
             const HttpResponse reply = self->hub_.backend.handle(requestOf(request));
             auto& response =
@@ -167,7 +237,7 @@ private:
             response.set(http::field::content_type, reply.contentType);
             response.body() = reply.body;
             response.keep_alive(request.keep_alive());
-            asio::post(work.get_executor(), [self] { self->send(); });
+            asio::post(work->get_executor(), [self] { self->send(); });
         });
     }
 
@@ -285,7 +355,6 @@ BackendServer::~BackendServer() {
             }
         });
         listener_->thread.join();
-        hub.workers.join();
     } catch (const std::exception&) {
         // Threads that cannot be stopped would go on with a back end that is gone.
         std::terminate();

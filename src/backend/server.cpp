@@ -8,6 +8,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
@@ -40,6 +41,7 @@ constexpr std::chrono::seconds writeTimeout{10};
 /// answer rather than a reset.
 constexpr std::chrono::seconds lingerTimeout{2};
 constexpr std::size_t largestLinger = 8 << 20;
+constexpr std::chrono::milliseconds acceptRetry{50};
 
 struct Refusal {
     http::status status;
@@ -166,6 +168,7 @@ struct Hub {
     asio::io_context network;
     Workers workers{requestThreads};
     tcp::acceptor acceptor{network};
+    asio::steady_timer acceptAgain{network};
     /// Touched on the network thread only.
     std::set<std::shared_ptr<Connection>> connections;
     bool stopping = false;
@@ -304,7 +307,14 @@ private:
 
 void acceptNext(Hub& hub) {
     hub.acceptor.async_accept([&hub](beast::error_code failure, tcp::socket socket) {
-        if (failure) return;
+        if (failure == asio::error::operation_aborted || hub.stopping) return;
+        if (failure) {
+            // Such as when the process has run out of file descriptors: some will be closed soon.
+            hub.acceptAgain.expires_after(acceptRetry);
+            return hub.acceptAgain.async_wait([&hub](beast::error_code waited) {
+                if (!waited && !hub.stopping) acceptNext(hub);
+            });
+        }
         // Without it, a small request waits for the acknowledgement of the last answer.
         failure = socket.set_option(tcp::no_delay(true), failure);
         const auto connection = std::make_shared<Connection>(hub, std::move(socket));
@@ -350,6 +360,7 @@ BackendServer::~BackendServer() {
         asio::post(hub.network, [&hub] {
             hub.stopping = true;
             hub.acceptor.close();
+            hub.acceptAgain.cancel();
             for (const auto& connection : std::vector(hub.connections.begin(), hub.connections.end())) {
                 connection->hangUp();
             }

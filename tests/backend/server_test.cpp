@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 
@@ -228,12 +229,15 @@ TEST_F(Server, AnIdleConnectionDoesNotDelayTheExit) {
 /// A run of orvanta-backend, with what it prints.
 class Program {
 public:
-    explicit Program(const std::filesystem::path& dataDir) {
+    /// With a limit on the files that it may have open, when `files` is more than 0.
+    explicit Program(const std::filesystem::path& dataDir, rlim_t files = 0) {
         std::array<int, 2> ends{};
         if (::pipe(ends.data()) != 0 || (process_ = ::fork()) < 0) throw std::runtime_error("No process.");
         if (process_ == 0) {
             ::dup2(ends[1], STDOUT_FILENO);
             ::dup2(ends[1], STDERR_FILENO);
+            const rlimit limit{files, files};
+            if (files > 0) ::setrlimit(RLIMIT_NOFILE, &limit);
             ::execl(BACKEND_PROGRAM, BACKEND_PROGRAM, "--port", "0", "--data-dir", dataDir.c_str(), nullptr);
             ::_exit(127);
         }
@@ -316,6 +320,25 @@ TEST_F(Server, TheProgramKeepsEveryAcknowledgedPurchaseWhenItIsKilled) {
             << "one may have been under way";
         EXPECT_EQ(fortune - gold(), (chests() - chestsAtFirst) * bronzeChestPrice);
     }
+}
+
+TEST_F(Server, TheProgramAcceptsAgainOnceItHasFilesToSpare) {
+    const ScratchFolder folder;
+    Program program(folder.path, 64);
+    const std::string address = program.address();
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    for (int count = 0; count < 100; ++count) crowd.push_back(std::make_unique<RawConnection>(port));
+    auto crowded = connect(address);
+    crowded.set_read_timeout(1s);
+    ASSERT_FALSE(crowded.Get("/v1/status")) << "the back end should have run out of files";
+    crowd.clear();
+
+    auto client = connect(address);
+    client.set_read_timeout(10s);
+    const auto status = client.Get("/v1/status");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->status, 200);
 }
 
 TEST_F(Server, TheProgramGivesUpInOneLineAndTouchesNoSave) {

@@ -90,15 +90,16 @@ Task<> Authentication::updatePlayerName(std::string name) {
     session_.playerName = name;
 }
 
-Task<std::string> Authentication::request(std::string method, std::string path, std::string body) {
+Task<std::string> Authentication::request(std::string method, std::string path, std::string body,
+                                          HttpHeaders headers) {
     if (renewalDue()) co_await renew();
     // The game answers an expired session by signing in again, which is worth a short wait.
     for (const Instant limit = now() + waitForNewSignIn; expired_ && now() < limit;) co_await delay(0s);
     if (expired_) throw RequestFailure(std::string{sessionEnded});
-    HttpResponse response = co_await get<Transport>().send(method, path, body, session_.accessToken);
+    HttpResponse response = co_await get<Transport>().send(method, path, body, session_.accessToken, headers);
     if (response.status == statusUnauthorized && signedIn()) {
         co_await renew();
-        response = co_await get<Transport>().send(method, path, body, session_.accessToken);
+        response = co_await get<Transport>().send(method, path, body, session_.accessToken, headers);
     }
     if (response.status == statusFunctionRefused)
         throw FunctionError(refusalCode(response), describeFailure(response));

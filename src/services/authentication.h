@@ -29,7 +29,8 @@ public:
 
     /// A request on the player's behalf. Gives the body of a success. Fails with a FunctionError when a
     /// server function refuses, and with a RequestFailure otherwise.
-    Task<std::string> request(std::string method, std::string path, std::string body = {});
+    Task<std::string> request(std::string method, std::string path, std::string body = {},
+                              HttpHeaders headers = {});
 
     std::vector<std::function<void()>> onSignedIn;
     std::vector<std::function<void(const RequestFailure&)>> onSignInFailed;

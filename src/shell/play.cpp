@@ -87,9 +87,10 @@ int run(int argc, char** argv, const WindowObserver& onOpened) {
     MusicPlayer music;
     Display display;
     Random random(freshSeed());
+    SystemEntropy entropy;
     Scene scene(clock);
     logFile.follow(scene.log());
-    assembleGame(scene, settings, {network, preferences, browser, display, random, webViews, music});
+    assembleGame(scene, settings, {network, preferences, browser, display, random, entropy, webViews, music});
     scene.frame();
 
     GameWindow window(scene, display, webViews, WindowSizes::fitting(*QGuiApplication::primaryScreen()));

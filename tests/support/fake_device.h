@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device.h"
+#include "engine/random.h"
 #include "engine/time.h"
 
 #include <atomic>
@@ -25,6 +26,14 @@ public:
 
 private:
     std::atomic<Instant> now_{epoch};
+};
+
+/// Gives each game of a test world ids of its own, the same in every run of the test.
+struct SeededEntropy : Entropy {
+    explicit SeededEntropy(std::uint64_t seed) : random(seed) {}
+    std::uint64_t next() override { return random.next(); }
+
+    Random random;
 };
 
 struct MemoryPreferences : Preferences {

@@ -66,13 +66,13 @@ void Transaction::markCaughtUp() {
     }
 }
 
-void Transaction::commit() {
-    const bool changed = store.written() || std::ranges::any_of(documents_, [](const auto& entry) {
-                             const OpenDocument& open = entry.second;
-                             return open.differsFrom(open.caughtUp ? open.caughtUp : open.stored);
-                         });
-    if (!changed) return;
+bool Transaction::changed() const {
+    return store.written() ||
+           std::ranges::any_of(documents_, [](const auto& entry) { return entry.second.changed(); });
+}
 
+void Transaction::commit() {
+    if (!changed()) return;
     for (const auto& [key, open] : documents_) {
         if (!open.differsFrom(open.stored)) continue;
         store.run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",

@@ -51,6 +51,8 @@ public:
     /// arrive at them again. They are saved along with any other change, but are no reason to write.
     void markCaughtUp();
 
+    /// Whether committing would write: a row was written, or a document changed otherwise than by the time.
+    bool changed() const;
     /// Writes nothing, and so waits for no disk, unless something changed.
     void commit();
 
@@ -73,6 +75,7 @@ private:
         bool differsFrom(const std::shared_ptr<const void>& other) const {
             return !onlyRead && !kind->same(value.get(), other.get());
         }
+        bool changed() const { return differsFrom(caughtUp ? caughtUp : stored); }
     };
 
     OpenDocument& openDocument(const DocumentKind& kind, const std::string& owner);

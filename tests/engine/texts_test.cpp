@@ -2,6 +2,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "support/turkish_locale.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,20 @@ TEST(Json, TellsWhetherTwoRecordsWouldBeWrittenAlike) {
     const std::map<std::string, Sample> one{{"a", base}};
     EXPECT_FALSE(json::same(one, {{"b", base}}));
     EXPECT_FALSE(json::same(one, {{"a", Sample{}}}));
+}
+
+struct Switch {
+    bool Visible = false;
+};
+ORVANTA_RECORD(Switch, Visible)
+
+TEST(Text, NoLocaleTurnsTheCaseOfKeysOrSwitches) {
+    const TurkishLocale turkish;
+    if (!turkish.available()) GTEST_SKIP() << TurkishLocale::missing;
+    EXPECT_TRUE(equalsIgnoringCase("Idempotency-Key", "IDEMPOTENCY-KEY"));
+    EXPECT_TRUE(equalsIgnoringCase("content-length", "Content-Length"));
+    EXPECT_TRUE(fromJson<Switch>(R"({"VISIBLE":true})").Visible);
+    EXPECT_EQ(parseBool("True"), true);
 }
 
 } // namespace

@@ -116,23 +116,66 @@ QImage render(const QByteArray& text, const QUrlQuery& options, QSize requested)
     return asked.isValid() ? recolored(picture, asked) : picture;
 }
 
-/// One picture to draw, which tells when it is done.
-class Drawing : public QObject {
-    Q_OBJECT
+class PictureResponse;
 
+/// Where a drawing leaves its picture: with its response, unless Qt has let that go meanwhile.
+struct Mailbox {
+    explicit Mailbox(PictureResponse* to) : response(to) {}
+
+    std::mutex mutex;
+    PictureResponse* response;
+
+    /// From the thread that drew the picture.
+    void deliver(const QImage& image);
+};
+
+class PictureResponse : public QQuickImageResponse {
 public:
-    Drawing(QByteArray text, QString options, QSize requested)
-        : text_(std::move(text)), options_(std::move(options)), requested_(requested) {}
+    explicit PictureResponse(QString problem = {}) : problem_(std::move(problem)) {
+        if (!problem_.isEmpty())
+            QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
+    }
 
-    void draw() { Q_EMIT drawn(render(text_, QUrlQuery(options_), requested_)); }
+    ~PictureResponse() override {
+        const std::scoped_lock lock(mailbox_->mutex);
+        mailbox_->response = nullptr;
+    }
 
-Q_SIGNALS:
-    void drawn(const QImage& image);
+    const std::shared_ptr<Mailbox>& mailbox() const { return mailbox_; }
+
+    void take(const QImage& image) {
+        image_ = image;
+        Q_EMIT finished();
+    }
+
+    QQuickTextureFactory* textureFactory() const override {
+        return QQuickTextureFactory::textureFactoryForImage(image_);
+    }
+
+    QString errorString() const override { return problem_; }
 
 private:
-    const QByteArray text_;
-    const QString options_;
-    const QSize requested_;
+    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>(this);
+    QImage image_;
+    QString problem_;
+};
+
+void Mailbox::deliver(const QImage& image) {
+    const std::scoped_lock lock(mutex);
+    // Qt drops the call if the response is deleted before it runs.
+    if (response)
+        QMetaObject::invokeMethod(
+            response, [to = response, image] { to->take(image); }, Qt::QueuedConnection);
+}
+
+/// One picture to draw, and where it goes.
+struct Drawing {
+    QByteArray text;
+    QString options;
+    QSize requested;
+    std::shared_ptr<Mailbox> mailbox;
+
+    void draw() const { mailbox->deliver(render(text, QUrlQuery(options), requested)); }
 };
 
 } // namespace
@@ -143,7 +186,7 @@ private:
 /// every frame would wait for a drawing to end.
 class Drawings : public std::enable_shared_from_this<Drawings> {
 public:
-    void add(std::unique_ptr<Drawing> drawing) {
+    void add(Drawing drawing) {
         const std::scoped_lock lock(mutex_);
         waiting_.push_back(std::move(drawing));
         startSome();
@@ -154,11 +197,10 @@ private:
         QThreadPool& pool = *QThreadPool::globalInstance();
         while (running_ < std::max(1, pool.maxThreadCount() / 2) && !waiting_.empty()) {
             ++running_;
-            pool.start(
-                [self = shared_from_this(), drawing = std::shared_ptr<Drawing>(std::move(waiting_.front()))] {
-                    drawing->draw();
-                    self->finish();
-                });
+            pool.start([self = shared_from_this(), drawing = std::move(waiting_.front())] {
+                drawing.draw();
+                self->finish();
+            });
             waiting_.pop_front();
         }
     }
@@ -170,39 +212,9 @@ private:
     }
 
     std::mutex mutex_;
-    std::deque<std::unique_ptr<Drawing>> waiting_;
+    std::deque<Drawing> waiting_;
     int running_ = 0;
 };
-
-namespace {
-
-class PictureResponse : public QQuickImageResponse {
-public:
-    explicit PictureResponse(QString problem) : problem_(std::move(problem)) {
-        QMetaObject::invokeMethod(this, &QQuickImageResponse::finished, Qt::QueuedConnection);
-    }
-
-    PictureResponse(std::unique_ptr<Drawing> drawing, Drawings& drawings) {
-        // The response may be dropped before the drawing is done; then the connection goes with it.
-        connect(drawing.get(), &Drawing::drawn, this, [this](const QImage& image) {
-            image_ = image;
-            Q_EMIT finished();
-        });
-        drawings.add(std::move(drawing));
-    }
-
-    QQuickTextureFactory* textureFactory() const override {
-        return QQuickTextureFactory::textureFactoryForImage(image_);
-    }
-
-    QString errorString() const override { return problem_; }
-
-private:
-    QImage image_;
-    QString problem_;
-};
-
-} // namespace
 
 PictureProvider::PictureProvider() : drawings_(std::make_shared<Drawings>()) {}
 
@@ -215,10 +227,9 @@ QQuickImageResponse* PictureProvider::requestImageResponse(const QString& id, co
         qWarning("Unknown picture \"%s\": add it to assets/pictures.txt", qPrintable(name));
         return new PictureResponse(QString("There is no picture \"%1\".").arg(name));
     }
-    return new PictureResponse(std::make_unique<Drawing>(file.readAll(), id.section('?', 1), requestedSize),
-                               *drawings_);
+    auto* response = new PictureResponse;
+    drawings_->add({file.readAll(), id.section('?', 1), requestedSize, response->mailbox()});
+    return response;
 }
 
 } // namespace orvanta
-
-#include "picture_provider.moc"

@@ -11,6 +11,7 @@
 #include "missions/screens/daily_mission_launch.h"
 #include "missions/screens/mission_launch.h"
 #include "session/bonus.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 
 namespace orvanta {

@@ -1,5 +1,6 @@
 #include "simulation/moves.h"
 
+#include "session/layout.h"
 #include "session/menu_active.h"
 #include "simulation/scene_taps.h"
 

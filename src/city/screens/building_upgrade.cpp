@@ -9,6 +9,7 @@
 #include "session/bonus.h"
 #include "session/documentation_rules.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
 

@@ -11,6 +11,7 @@
 #include "engine/lookup.h"
 #include "engine/text.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"

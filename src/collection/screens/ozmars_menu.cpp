@@ -5,6 +5,7 @@
 #include "engine/lookup.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/screens/error_menu.h"
 
 namespace orvanta {

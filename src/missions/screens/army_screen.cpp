@@ -10,6 +10,7 @@
 #include "missions/screens/portraits.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 
 #include <numeric>
 

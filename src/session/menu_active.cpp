@@ -77,8 +77,7 @@ void MenuActive::Close() {
 }
 
 void MenuActive::browseInventory() {
-    get<InventorySelect>().generalMenu = true;
-    open(MenuId::MENU_INVENTORY);
+    get<InventorySelect>().openFor(PickFor::Browsing);
 }
 
 void MenuActive::openDailyQuest(int questId) {

@@ -53,10 +53,8 @@ protected:
             };
         };
         const auto wall = [this] {
-            picker.generalMenu = false;
-            picker.defenseMenu = true;
-            picker.currentMenuInventory = InventorySelect::HEROES;
-            show(MENU_INVENTORY);
+            picker.openFor(PickFor::WallHero);
+            game.frame();
         };
         return {{"mission", MENU_MISSION_LAUNCH, [this] { askForHero(game.get<MissionLaunch>()); }, id,
                  leads(game.get<Missions>(), id)},

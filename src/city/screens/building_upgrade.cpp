@@ -117,11 +117,7 @@ Task<> BuildingUpgrade::reduceCostDuration() {
 
 void BuildingUpgrade::selectOzmar() {
     if (!selectedBuilding() || powerUpLocked(*selectedBuilding(), now())) return;
-    auto& picker = get<InventorySelect>();
-    picker.generalMenu = false;
-    picker.ozmarBuildingMenu = true;
-    picker.currentMenuInventory = InventorySelect::OZMARS;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    get<InventorySelect>().openFor(PickFor::BuildingPowerUp);
 }
 
 Task<> BuildingUpgrade::removeOzmar() {

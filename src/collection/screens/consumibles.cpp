@@ -197,10 +197,8 @@ Task<> Consumibles::usePowerReplaced() {
 
 void Consumibles::chooseExpTarget(int index) {
     auto& picker = get<InventorySelect>();
-    picker.expMenu = true;
-    picker.currentMenuInventory = InventorySelect::HEROES;
     picker.indexObj = index;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    picker.openFor(PickFor::Experience);
 }
 
 void Consumibles::takeItems(std::string_view reply) {

@@ -21,10 +21,7 @@ void OzmarsMenu::selectOzmar(int selectSlot) {
         return;
     }
     slotOzmarsSelected = selectSlot;
-    auto& picker = get<InventorySelect>();
-    picker.generalMenu = false;
-    picker.currentMenuInventory = InventorySelect::OZMARS;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    get<InventorySelect>().openFor(PickFor::OzmarSlot);
 }
 
 Task<> OzmarsMenu::removeOzmar(int selectSlot) {

@@ -79,12 +79,9 @@ Army ArmyScreen::army() const {
 
 void ArmyScreen::selectHeroe() {
     if (terms_.heroFixed) return;
-    auto& picker = get<InventorySelect>();
-    picker.generalMenu = false;
-    picker.isDaily = purpose_ == ArmyPurpose::DailyQuest;
-    picker.defenseMenu = purpose_ == ArmyPurpose::Wall;
-    picker.currentMenuInventory = InventorySelect::HEROES;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    get<InventorySelect>().openFor(purpose_ == ArmyPurpose::Wall         ? PickFor::WallHero
+                                   : purpose_ == ArmyPurpose::DailyQuest ? PickFor::DailyQuestHero
+                                                                         : PickFor::MissionHero);
 }
 
 std::string_view ArmyScreen::whyNoMore(int troopType) const {

@@ -88,7 +88,7 @@ void DailyMissionLaunch::closeButton() {
 
 void DailyMissionLaunch::close() {
     clearChoice();
-    get<InventorySelect>().isDaily = false;
+    get<InventorySelect>().endDailyQuestPick();
 }
 
 DailyMissionLaunch_1::DailyMissionLaunch_1(Node& parent)

@@ -5,6 +5,7 @@
 #include "session/bonus.h"
 #include "session/cloud_api.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 
 namespace orvanta {

@@ -13,6 +13,8 @@ public:
     Task<> CheckDailyRewards();
     /// False if the back end gave no reward.
     Task<bool> ClaimDailyRewards();
+    /// The free wheel has stopped and shows its prize.
+    void endFreeSpin() { isRoulette = false; }
 
     std::optional<DailyRewardData> dailyRewardsData;
     /// The day of the streak, from 0.

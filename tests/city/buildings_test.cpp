@@ -3,6 +3,7 @@
 #include "city/screens/building_upgrade.h"
 #include "city/screens/center_menu.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 #include "session/resources.h"
 #include "support/test_game.h"

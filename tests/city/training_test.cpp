@@ -67,6 +67,22 @@ TEST(TrainingRules, OneSecond) {
     }
 }
 
+TEST(TrainingRules, ATownThatIsFullTrainsNoMore) {
+    for (const auto [inCity, trained] : {std::pair{4, 1}, {5, 0}, {6, 0}}) {
+        SCOPED_TRACE(inCity);
+        TrainingData training{.SelectedTroops = {militia},
+                              .CostPerTroops = 5,
+                              .QuantityTroops = {1},
+                              .TimePerTroop = 60,
+                              .CurrentTimePerTroop = {1},
+                              .TroopsInCity = inCity};
+        completeQueue(training);
+        ResourcesData resources{.ResourcesValue = {0, 9, 9, 9}, .TotalPoblation = 5};
+        trainOneSecond(training, resources, firstSlots(1));
+        EXPECT_EQ(countTroops(training.TotalTypeTroops), trained);
+    }
+}
+
 class Barracks : public testing::Test {
 protected:
     Barracks() { game.signInAsGuest(); }

@@ -8,6 +8,7 @@
 #include "missions/missions.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 #include "support/test_game.h"
 #include "tavern/rules.h"

@@ -32,6 +32,7 @@ GameWindow::GameWindow(Scene& scene, Display& display, WebViewHost& webViews, Wi
     engine_.load(QUrl("qrc:/scenes/Main.qml"));
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
     if (!window_) throw std::runtime_error("The scenes could not be loaded.");
+    window_->installEventFilter(&bridge_);
     // Qt 6.4 loses track of a row that is removed while it is made in the background, so none is.
     engine_.setIncubationController(nullptr);
     fillWindow();

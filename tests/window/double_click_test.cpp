@@ -27,8 +27,8 @@ TEST_P(DoubleClicks, ActOnceAndPayOnce) {
     TestGame game;
     Tour tour(game, area.name, {.folder = pictures.path().toStdString()}, bindings);
     tour.doubleClickControlsNamed({"buy", "stake", "bet", "roll", "claim", "collect", "use", "confirm",
-                                   "approve", "home", "blend", "launch", "upgrade", "donate", "send", "spin",
-                                   "finish"});
+                                   "approve", "home", "blend", "card", "launch", "upgrade", "donate", "send",
+                                   "spin", "finish"});
     if (!area.startsAtTitle) tour.playAsGuest();
     area.visit(tour);
 }

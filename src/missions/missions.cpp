@@ -71,8 +71,8 @@ Task<> Missions::MissionClaim(int missionLevel, int missionNumber) {
         "MissionClaim", inputName, stageAndNumber(missionLevel, missionNumber));
     co_await fetchMissions("GetMissions");
     if (!claim) co_return;
-    showResult(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData), claim->heroeName,
-               claim->ozmarName);
+    showResult(claim->paid.value_or(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData)),
+               claim->heroeName, claim->ozmarName);
 }
 
 Task<> Missions::MissionClaimAll() {

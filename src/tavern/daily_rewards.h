@@ -21,7 +21,7 @@ public:
     int daysDifference = 1;
     /// Until the next UTC midnight.
     int secondsDiference = 0;
-    /// The midnight refresh runs once in a run of the game.
+    /// The refresh for the coming midnight has started.
     bool alreadyReset = false;
     /// A day's free spin is running or due.
     bool isRoulette = false;

@@ -66,9 +66,14 @@ ORVANTA_RECORD(RenewalOfOldBackEnd, playerId, accessToken, expiresIn)
 TEST(Authentication, ARenewalWithoutARefreshTokenKeepsThePreviousOne) {
     TestGame game;
     game.signInAsGuest();
-    game.network.respond("/v1/auth/renew", [&game](const HttpRequest& request) {
+    // Such a back end keeps the first refresh token valid; ours ends it, so the token it last handed out is
+    // renewed in its place.
+    std::string current;
+    game.network.respond("/v1/auth/renew", [&game, &current](HttpRequest request) {
+        if (!current.empty()) request.body = toJson(RenewalRequest{current});
         HttpResponse response = game.network.forward(request);
         const auto grant = fromJson<SessionGrant>(response.body);
+        current = grant.refreshToken;
         response.body = toJson(RenewalOfOldBackEnd{grant.playerId, grant.accessToken, grant.expiresIn});
         return response;
     });

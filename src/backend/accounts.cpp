@@ -4,9 +4,12 @@
 #include "backend/secrets.h"
 #include "backend/town.h"
 #include "backend/transaction.h"
+#include "engine/text.h"
 #include "services/chain_protocol.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -28,9 +31,8 @@ Store& storeOf(Call& call) {
 }
 
 void checkName(std::string_view name) {
-    constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-_";
-    require(!name.empty() && name.size() <= longestAccountName &&
-                name.find_first_not_of(allowed) == name.npos,
+    const auto allowed = [](char c) { return isAsciiAlnum(c) || c == '.' || c == '-' || c == '_'; };
+    require(!name.empty() && name.size() <= longestAccountName && std::ranges::all_of(name, allowed),
             fmt::format("A name has 1 to {} letters, digits, full stops, hyphens or underscores.",
                         longestAccountName),
             Refusal::BadRequest);

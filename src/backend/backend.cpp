@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include "backend/accounts.h"
+#include "backend/kept_answers.h"
 #include "backend/request.h"
 #include "backend/routes.h"
 #include "backend/secrets.h"
@@ -57,7 +58,8 @@ public:
         Outcome outcome;
         const auto refused = [&](Refusal::Code code, const std::string& message) {
             const int status = code == Refusal::NotEnoughGold ? Refusal::Conflict : code;
-            return errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message);
+            return keepRefusal(
+                outcome, errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message));
         };
         try {
             const std::string groundwork = prepare(request);
@@ -79,6 +81,8 @@ private:
     struct Outcome {
         HttpResponse response;
         bool functionRan = false;
+        /// Set when the answer is to be kept for the tries that may follow.
+        std::optional<KeyedCall> keyed;
     };
 
     /// The service route of the request, with what its '*' stands for.
@@ -111,13 +115,44 @@ private:
             Exchange exchange{call, request, routed->second, options_, groundwork};
             const auto answer = [&](Call&) { outcome.response = route.answer(exchange); };
             outcome.functionRan = route.access == ServiceRoute::ServerFunction;
-            return outcome.functionRan ? runCaughtUp(call, answer) : answer(call);
+            return outcome.functionRan ? runFunction(transaction, request, call, answer, outcome)
+                                       : answer(call);
         }
 
         const auto page = rulebook_.webRoutes.find(fmt::format("{} {}", request.method, pathOf(request)));
         require(page != rulebook_.webRoutes.end(), "There is nothing at this address.", Refusal::NotFound);
         Call call = admit(transaction, request, ServiceRoute::Anyone);
         outcome.response = page->second(call);
+    }
+
+    /// A try of a call that has been answered gets that answer, and changes nothing.
+    static void runFunction(Transaction& transaction, const HttpRequest& request, Call& call,
+                            const std::function<void(Call&)>& answer, Outcome& outcome) {
+        auto keyed = keyedCall(request, call.player());
+        if (keyed) {
+            if (auto kept = keptAnswer(transaction, *keyed)) {
+                outcome.response = std::move(*kept);
+                return;
+            }
+        }
+        outcome.keyed = std::move(keyed);
+        runCaughtUp(call, answer);
+        // A call that changes nothing writes nothing, so a try of it again simply runs again.
+        if (outcome.keyed && transaction.changed()) keepAnswer(transaction, *outcome.keyed, outcome.response);
+    }
+
+    /// In a write of its own, after the refused call was undone, so that each try of it is refused the same.
+    HttpResponse keepRefusal(const Outcome& outcome, HttpResponse refusal) {
+        if (!outcome.keyed) return refusal;
+        try {
+            inTransaction(
+                [&](Transaction& transaction) { keepAnswer(transaction, *outcome.keyed, refusal); });
+        } catch (const std::exception& failure) {
+            // The refusal stands; a later try of the call is merely judged again.
+            if (options_.onFailure)
+                options_.onFailure(fmt::format("A refusal was not kept: {}", failure.what()));
+        }
+        return refusal;
     }
 
     static Call admit(Transaction& transaction, const HttpRequest& request, ServiceRoute::Access access) {

@@ -1,10 +1,16 @@
 #include "services/functions.h"
 
+#include "engine/random.h"
 #include "services/authentication.h"
 
 namespace orvanta {
 
-Task<std::string> Functions::call(std::string endpoint, FunctionArguments arguments) {
+std::string Functions::newCallKey() {
+    const std::uint64_t high = entropy_.next();
+    return fmt::format("{:016x}{:016x}", high, entropy_.next());
+}
+
+Task<std::string> Functions::tryCall(std::string key, std::string endpoint, FunctionArguments arguments) {
     std::string body = "{";
     for (const auto& [name, value] : arguments) {
         json::writeKey(body, name);
@@ -12,7 +18,8 @@ Task<std::string> Functions::call(std::string endpoint, FunctionArguments argume
         const auto* text = std::get_if<std::string>(&value);
         body += number ? toJson(*number) : text ? toJson(*text) : "null";
     }
-    return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint), body + "}");
+    return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint), body + "}",
+                            {{std::string(idempotencyKeyHeader), std::move(key)}});
 }
 
 } // namespace orvanta

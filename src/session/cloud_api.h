@@ -83,6 +83,8 @@ private:
         std::string inputName;
         FunctionValue body;
         Reader read;
+        /// The same on every try of the call.
+        std::string key;
     };
 
     template <class T>

@@ -1,4 +1,5 @@
 #include "backend/test_backend.h"
+#include "support/turkish_locale.h"
 
 namespace orvanta {
 namespace {
@@ -13,6 +14,17 @@ TEST_F(Session, TheRunThatLoadedLastHoldsTheAccount) {
     EXPECT_EQ(function("VerifyID", R"({"newID":9007199254740992})").body, "1");
     function("SaveLastID", R"({"lastID":-4})");
     EXPECT_EQ(function("VerifyID", R"({"newID":9007199254740993})").body, "1");
+}
+
+TEST_F(Session, HeadersMatchInAnyCaseUnderATurkishLocale) {
+    const TurkishLocale turkish;
+    if (!turkish.available()) GTEST_SKIP() << TurkishLocale::missing;
+    guest();
+    const HttpResponse response = backend->handle({"POST",
+                                                   "/v1/functions/Resources/VerifyID",
+                                                   {{"AUTHORIZATION", "Bearer " + me.accessToken}},
+                                                   R"({"newID":0})"});
+    EXPECT_EQ(response.status, 200) << response.body;
 }
 
 TEST_F(Session, SwitchesFollowTheOptions) {

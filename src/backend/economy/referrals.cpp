@@ -11,7 +11,7 @@
 #include "engine/text.h"
 #include "tavern/rules.h"
 
-#include <cctype>
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -49,8 +49,7 @@ std::string getReferralCode(Call& call) {
 
 std::string addReferralCode(Call& call) {
     std::string code{trim(call.textArgument("referralCode"))};
-    for (char& character : code)
-        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    std::ranges::transform(code, code.begin(), asciiUpper);
 
     auto& book = call.own<ReferralBook>();
     require(book.friendsCode.empty(), "A referral code has been entered already.");

@@ -5,6 +5,7 @@
 #include "session/bonus.h"
 #include "session/cloud_api.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 
 namespace orvanta {
@@ -70,8 +71,8 @@ Task<> Missions::MissionClaim(int missionLevel, int missionNumber) {
         "MissionClaim", inputName, stageAndNumber(missionLevel, missionNumber));
     co_await fetchMissions("GetMissions");
     if (!claim) co_return;
-    showResult(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData), claim->heroeName,
-               claim->ozmarName);
+    showResult(claim->paid.value_or(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData)),
+               claim->heroeName, claim->ozmarName);
 }
 
 Task<> Missions::MissionClaimAll() {

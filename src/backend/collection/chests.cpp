@@ -84,11 +84,15 @@ private:
 
 std::string useChests(Call& call) {
     const DChests chest = takeItem(itemsOf(call).TotalDChests, call.textArgument("index"));
-    const ChestRewards rewards = ChestOpening{call, chestPlans.at(chest.chestRarity)}.open();
+    const ChestRewards rewards = openChest(call, chestPlans.at(chest.chestRarity));
     return fmt::format("{};{};{}", itemsReply(call), toJson(rewards), snapshotReply(call));
 }
 
 } // namespace
+
+ChestRewards openChest(Call& call, const ChestPlan& plan) {
+    return ChestOpening{call, plan}.open();
+}
 
 void addChests(Rulebook& rulebook) {
     rulebook.endpoints["UseChests"] = useChests;

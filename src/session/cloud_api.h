@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/json.h"
 #include "services/functions.h"
+#include "session/snapshot_records.h"
 
 namespace orvanta {
 
@@ -48,28 +49,51 @@ public:
 
     explicit CloudApi(Node& parent) : Component(parent, "CloudApi") {}
 
-    template <class T>
-    Task<std::optional<T>> Call(std::string endpoint, std::string inputName = {}, FunctionValue body = {},
-                                CallOptions options = {}) {
-        std::optional<T> record;
-        co_await send({std::move(endpoint), std::move(inputName), std::move(body), readInto(record)},
+    template <ServerFunction F>
+        requires(!TakesArgument<F>)
+    Task<std::optional<typename F::Reply>> Call(CallOptions options = {}) {
+        std::optional<typename F::Reply> record;
+        co_await send({std::string(F::name), {}, {}, readInto(record)}, options);
+        co_return record;
+    }
+
+    template <ServerFunction F, class T = std::remove_cvref_t<decltype(F::argument)>>
+        requires TakesArgument<F>
+    Task<std::optional<typename F::Reply>> Call(ArgumentValue<typename T::Type> value,
+                                                CallOptions options = {}) {
+        std::optional<typename F::Reply> record;
+        co_await send({std::string(F::name), std::string(F::argument.name),
+                       encodeArgument<typename T::Type>(value), readInto(record)},
                       options);
         co_return record;
     }
 
     /// Refreshes the snapshot before and after the call, then the inventory and the gold balance.
-    template <class T>
-    Task<std::optional<T>> CallWithUpdate(std::string endpoint, std::string inputName = {},
-                                          FunctionValue body = {}, UpdateOptions options = {}) {
-        std::optional<T> record;
-        co_await sendWithUpdate(
-            {std::move(endpoint), std::move(inputName), std::move(body), readInto(record)}, options);
+    template <ServerFunction F>
+        requires(!TakesArgument<F>)
+    Task<std::optional<typename F::Reply>> CallWithUpdate(UpdateOptions options = {}) {
+        std::optional<typename F::Reply> record;
+        co_await sendWithUpdate({std::string(F::name), {}, {}, readInto(record)}, options);
         co_return record;
     }
 
-    /// CallWithUpdate for an endpoint that answers with a snapshot, which is applied. False if it gave none.
-    Task<bool> callForSnapshot(std::string endpoint, std::string inputName, FunctionValue body,
-                               UpdateOptions options = {});
+    template <ServerFunction F, class T = std::remove_cvref_t<decltype(F::argument)>>
+        requires TakesArgument<F>
+    Task<std::optional<typename F::Reply>> CallWithUpdate(ArgumentValue<typename T::Type> value,
+                                                          UpdateOptions options = {}) {
+        std::optional<typename F::Reply> record;
+        co_await sendWithUpdate({std::string(F::name), std::string(F::argument.name),
+                                 encodeArgument<typename T::Type>(value), readInto(record)},
+                                options);
+        co_return record;
+    }
+
+    /// CallWithUpdate for a function that answers with a snapshot, which is applied. False if it gave none.
+    template <ServerFunction F, class... Value>
+        requires std::is_same_v<typename F::Reply, TotalPlayerDataJson>
+    Task<bool> callForSnapshot(Value... value) {
+        return applySnapshot(CallWithUpdate<F>(std::move(value)...));
+    }
 
     static std::string_view GetError(int code);
     static std::optional<std::string_view> TryGetError(int code);
@@ -84,6 +108,8 @@ private:
         FunctionValue body;
         Reader read;
     };
+
+    Task<bool> applySnapshot(Task<std::optional<TotalPlayerDataJson>> call);
 
     template <class T>
     static Reader readInto(std::optional<T>& record) {

@@ -13,6 +13,7 @@
 #include "session/remote_config.h"
 #include "session/screens/main_menu_handler.h"
 #include "session/screens/web_panel.h"
+#include "session/session_functions.h"
 
 namespace orvanta {
 
@@ -129,7 +130,8 @@ Task<> LoginManagement::signExpired(std::string username, std::string password) 
 }
 
 Task<> LoginManagement::saveLogginTypeName() {
-    const std::string reply = co_await get<Functions>().call("UpdateWaxAccount", "loggin", logginType);
+    const std::string reply = co_await get<Functions>().call<remote::UpdateWaxAccount>(
+        remote::UpdateWaxAccount::signInType, logginType);
     log().debug("[BUILDING  CLASS] saveUpgradeBuilding: {}", reply);
 }
 

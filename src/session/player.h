@@ -65,8 +65,7 @@ public:
 private:
     void update() override;
     Task<> resetSession();
-    Task<> changeProfile(std::string endpoint, std::string argument, FunctionValue value,
-                         std::string logLabel);
+    Task<> changeProfile(Task<ProfileConfigData> change, std::string logLabel);
 
     bool resetting_ = false;
     Instant nextReset_;

@@ -13,6 +13,20 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
+/// A function that only the tests' scripted replies answer.
+struct Probe {
+    static constexpr std::string_view name = "Probe";
+    using Reply = WWW_Response;
+    static constexpr std::string_view summary = "";
+};
+
+struct ProbeWithText {
+    static constexpr std::string_view name = "Probe";
+    static constexpr Parameter<std::string> argument{"researchJson", ""};
+    using Reply = WWW_Response;
+    static constexpr std::string_view summary = "";
+};
+
 struct CloudApiTest : testing::Test {
     CloudApiTest() {
         game.signInAsGuest();
@@ -29,7 +43,7 @@ struct CloudApiTest : testing::Test {
 
 TEST_F(CloudApiTest, TriesFourTimesAndBlocksThePlayerOnlyDuringTheFirst) {
     game.network.refuse("Probe", 503);
-    auto call = api.Call<WWW_Response>("Probe");
+    auto call = api.Call<Probe>();
     game.frame();
     game.advance(4s);
     EXPECT_TRUE(busy() && overlay());
@@ -48,7 +62,7 @@ TEST_F(CloudApiTest, TriesFourTimesAndBlocksThePlayerOnlyDuringTheFirst) {
 
 TEST_F(CloudApiTest, EachKindOfFailureHasItsPanel) {
     const auto panelAfterOneTry = [&] {
-        EXPECT_FALSE(game.await(api.Call<WWW_Response>("Probe", {}, {}, {.maxRetries = 0})));
+        EXPECT_FALSE(game.await(api.Call<Probe>({.maxRetries = 0})));
         return game.errorPanel() + " " + codeLine();
     };
     game.network.refuse("Probe", 10001);
@@ -61,33 +75,32 @@ TEST_F(CloudApiTest, EachKindOfFailureHasItsPanel) {
 
 TEST_F(CloudApiTest, AnEmptyOrGarbledReplyIsNotRetried) {
     game.network.reply("Probe", "{oops");
-    EXPECT_THROW(game.await(api.Call<WWW_Response>("Probe")), ReadError);
+    EXPECT_THROW(game.await(api.Call<Probe>()), ReadError);
     EXPECT_FALSE(busy() || overlay());
     EXPECT_EQ(game.errorPanel(), "");
 
     game.network.reply("Probe", "null");
-    EXPECT_FALSE(game.await(api.Call<WWW_Response>("Probe")));
+    EXPECT_FALSE(game.await(api.Call<Probe>()));
     EXPECT_THAT(game.errorPanel(), StartsWith("API Response: There has been a problem"));
     EXPECT_EQ(game.network.count("Probe"), 2);
 }
 
 TEST_F(CloudApiTest, CallWithUpdateBracketsTheCallEvenWhenItGivesNothing) {
     game.network.reply("Probe", "");
-    EXPECT_FALSE(game.await(api.CallWithUpdate<WWW_Response>("Probe", "researchJson", "12")));
+    EXPECT_FALSE(game.await(api.CallWithUpdate<ProbeWithText>("12")));
     EXPECT_THAT(game.network.routes(), ElementsAre("UpdateResources", "Probe", "GetResources",
                                                    "UpdateInventory", "/v1/economy/balances/827"));
     EXPECT_EQ(game.network.lastBody("Probe"), R"({"researchJson":"12"})");
 
     game.network.reply("Probe", R"({"body":"a;b"})");
-    EXPECT_EQ(game.await(api.CallWithUpdate<WWW_Response>("Probe", {}, {}, {.updateInventory = false}))->body,
-              "a;b");
+    EXPECT_EQ(game.await(api.CallWithUpdate<Probe>({.updateInventory = false}))->body, "a;b");
     EXPECT_EQ(game.network.count("UpdateInventory"), 1);
 }
 
 TEST_F(CloudApiTest, ASnapshotWithoutResearchesReplacesNothingAndStopsTheCall) {
     const float iron = game.get<Resources>().amount(Resource::IRON);
     game.network.reply("UpdateResources", R"({"Resources":{"ResourcesValue":[0,1,2,3]}})");
-    EXPECT_THROW(game.await(api.CallWithUpdate<WWW_Response>("Probe")), ReadError);
+    EXPECT_THROW(game.await(api.CallWithUpdate<Probe>()), ReadError);
     EXPECT_EQ(game.get<Resources>().amount(Resource::IRON), iron);
     EXPECT_EQ(game.network.count("Probe"), 0);
     EXPECT_FALSE(overlay());

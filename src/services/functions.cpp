@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-Task<std::string> Functions::call(std::string endpoint, FunctionArguments arguments) {
+std::string argumentObject(const FunctionArguments& arguments) {
     std::string body = "{";
     for (const auto& [name, value] : arguments) {
         json::writeKey(body, name);
@@ -12,7 +12,12 @@ Task<std::string> Functions::call(std::string endpoint, FunctionArguments argume
         const auto* text = std::get_if<std::string>(&value);
         body += number ? toJson(*number) : text ? toJson(*text) : "null";
     }
-    return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint), body + "}");
+    return body + "}";
+}
+
+Task<std::string> Functions::call(std::string endpoint, FunctionArguments arguments) {
+    return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint),
+                            argumentObject(arguments));
 }
 
 } // namespace orvanta

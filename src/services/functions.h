@@ -15,6 +15,9 @@ class Authentication;
 
 using FunctionArguments = std::map<std::string, FunctionValue>;
 
+/// The request's body: `{"upgradeJson":"3"}`, or `{}` for none.
+std::string argumentObject(const FunctionArguments& arguments);
+
 /// The hosted server functions of the module "Resources". Each call is one try, with no overlay and no
 /// error panel. It fails with a FunctionError when the function refuses, else with a RequestFailure, and
 /// with a ReadError when the reply does not have the declared form.

@@ -131,7 +131,7 @@ Task<> LoginManagement::signExpired(std::string username, std::string password) 
 
 Task<> LoginManagement::saveLogginTypeName() {
     const std::string reply = co_await get<Functions>().call<remote::UpdateWaxAccount>(
-        remote::UpdateWaxAccount::signInType, logginType);
+        remote::UpdateWaxAccount::alternative, logginType);
     log().debug("[BUILDING  CLASS] saveUpgradeBuilding: {}", reply);
 }
 

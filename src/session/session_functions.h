@@ -66,7 +66,8 @@ struct UpdateWaxAccount {
     static constexpr Parameter<std::string> argument{"waxAccount",
                                                      "the wallet account the player signed in with"};
     /// Sent in place of `argument` to note how the player signed in.
-    static constexpr Parameter<std::string> signInType{"loggin", "how the player signed in, such as \"wax\""};
+    static constexpr Parameter<std::string> alternative{"loggin",
+                                                        "how the player signed in, such as \"wax\""};
     using Reply = std::string;
     static constexpr std::string_view summary = "Confirms the caller's wallet account, and answers it.";
     static constexpr std::string_view refusals =

@@ -28,7 +28,7 @@ int verifyID(Call& call) {
 std::string updateWaxAccount(Call& call) {
     const std::string account = call.userName();
     const auto& [waxAccount, signInType] =
-        std::pair{remote::UpdateWaxAccount::argument, remote::UpdateWaxAccount::signInType};
+        std::pair{remote::UpdateWaxAccount::argument, remote::UpdateWaxAccount::alternative};
     const bool namesSignInType = call.hasArgument(signInType.name) && !call.hasArgument(waxAccount.name);
     require(namesSignInType || (call.argument(waxAccount) == account && !account.empty()),
             "That is not the wallet account you signed in with.", Refusal::Forbidden);

@@ -8,8 +8,8 @@ GamePopup {
     view: Scene.view("SessionPopUp")
     picture: "ui/device"
     accent: Theme.warning
-    title: "Account in use elsewhere"
-    message: "This account has been opened on another device. Restart the game to go on playing here."
+    title: view.node("header").text
+    message: view.node("text").text
     onCloseRequested: view.call("close")
     buttons: GameButton { implicitWidth: 200; text: "OK"; kind: GameButton.Primary; onClicked: popup.dismiss() }
 }

@@ -12,6 +12,7 @@ void assembleGame(Scene& scene, Settings settings, Ports ports) {
     scene.provide(ports.browser);
     scene.provide(ports.display);
     scene.provide(ports.random);
+    scene.provide(ports.entropy);
     scene.provide(ports.webViews);
     scene.provide(ports.music);
     addServices(scene);

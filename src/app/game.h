@@ -16,6 +16,7 @@ struct Ports {
     Browser& browser;
     Display& display;
     Random& random;
+    Entropy& entropy;
     WebViews& webViews;
     AudioSource& music;
 };

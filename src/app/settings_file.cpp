@@ -1,8 +1,9 @@
 #include "app/settings_file.h"
 
+#include "app/file_replacement.h"
+#include "engine/text.h"
 #include "session/documentation_rules.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <sys/random.h>
@@ -71,19 +72,6 @@ void makeFolder(const fs::path& folder) {
         fmt::format("Cannot make the folder {}: {}.", folder.string(), failure.message()));
 }
 
-/// Writes a file of a fresh name that only its owner can read, and returns that name.
-fs::path writeTemporary(const fs::path& folder, std::string_view text) {
-    std::string name = folder / ".new-XXXXXX";
-    const int file = ::mkostemp(name.data(), O_CLOEXEC);
-    if (file < 0) failWithErrno("write to the folder", folder);
-    errno = ENOSPC; // A short write sets no error of its own.
-    const bool saved = ::write(file, text.data(), text.size()) == std::ssize(text) && ::fsync(file) == 0;
-    ::close(file);
-    if (saved) return name;
-    ::unlink(name.c_str());
-    failWithErrno("write to the folder", folder);
-}
-
 std::string newSecret() {
     std::array<std::uint64_t, 3> bits{};
     if (::getentropy(bits.data(), sizeof bits) != 0) throw std::runtime_error("Cannot make a random secret.");
@@ -109,9 +97,9 @@ Settings parseSettings(const std::string& text, const fs::path& file) {
 
 std::string variableFor(std::string_view setting) {
     std::string variable = "ORVANTA_";
-    for (const unsigned char letter : setting) {
-        if (std::isupper(letter)) variable += '_';
-        variable += static_cast<char>(std::toupper(letter));
+    for (const char letter : setting) {
+        if (isAsciiUpper(letter)) variable += '_';
+        variable += asciiUpper(letter);
     }
     return variable;
 }
@@ -124,7 +112,7 @@ void applyOverrides(Settings& settings, const Environment& environment) {
 }
 
 void checkAddress(const Address& address, const std::string& value) {
-    static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?(/|$))");
+    static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]+)?(/|$))");
     const bool plainAllowed =
         address.link ? value.starts_with("http://") : std::regex_search(value, loopback);
     if (value.empty() || value.starts_with("https://") || plainAllowed) return;
@@ -142,8 +130,7 @@ void makeMissingSecrets(Settings& settings, const std::string& text, const fs::p
         made = true;
     }
     if (!made) return;
-    const fs::path fresh = writeTemporary(file.parent_path(), saved.dump(4) + '\n');
-    if (::rename(fresh.c_str(), file.c_str()) != 0) failWithErrno("write the settings file", file);
+    replaceFile(file, saved.dump(4) + '\n');
 }
 
 } // namespace

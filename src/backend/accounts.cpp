@@ -4,11 +4,12 @@
 #include "backend/secrets.h"
 #include "backend/town.h"
 #include "backend/transaction.h"
+#include "engine/text.h"
+#include "services/chain_protocol.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace orvanta {
 namespace {
@@ -30,7 +31,7 @@ Store& storeOf(Call& call) {
 }
 
 void checkName(std::string_view name) {
-    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
+    const auto allowed = [](char c) { return isAsciiAlnum(c) || c == '.' || c == '-' || c == '_'; };
     require(!name.empty() && name.size() <= longestAccountName && std::ranges::all_of(name, allowed),
             fmt::format("A name has 1 to {} letters, digits, full stops, hyphens or underscores.",
                         longestAccountName),
@@ -88,9 +89,11 @@ SessionGrant grantAccess(Call& call, const PlayerId& player, std::string refresh
             .refreshToken = std::move(refreshToken)};
 }
 
+/// A new sign-in ends the sessions that came before it, which could otherwise be renewed for ever.
 SessionGrant openSession(Call& call, const PlayerId& player) {
     const bool guest = call.userName(player).empty();
     const Instant end = guest ? never : call.now() + balance::session::refreshTokenLife;
+    storeOf(call).run("DELETE FROM tokens WHERE kind = ? AND player = ?", {refreshKind, player});
     return grantAccess(call, player, issueToken(call, refreshKind, player, end));
 }
 
@@ -108,24 +111,40 @@ SessionGrant signInGuest(Call& call, const std::string& deviceToken) {
     return grant;
 }
 
-SessionGrant signUp(Call& call, const Credentials& credentials, bool quickPasswordHash) {
+void checkNewAccount(Call& call, const Credentials& credentials) {
     require(!userNameTaken(call, credentials.username), "That user name is taken.");
+    // Its player could claim the game's own chain account, and so its deposits and withdrawals.
+    require(credentials.username != gameAccount, "That is the game's own account.", Refusal::Forbidden);
     require(!credentials.password.empty(), "A password is needed.", Refusal::BadRequest);
-    const std::string hash = passwordHash(credentials.password, quickPasswordHash);
-    return openSession(call, addPlayer(call, credentials.username, hash));
 }
 
-SessionGrant signIn(Call& call, const Credentials& credentials) {
+SessionGrant signUp(Call& call, const Credentials& credentials, const std::string& passwordHash) {
+    checkNewAccount(call, credentials);
+    return openSession(call, addPlayer(call, credentials.username, passwordHash));
+}
+
+std::string passwordHashOf(Call& call, const std::string& userName) {
+    const auto row = storeOf(call).first("SELECT password_hash FROM players WHERE user_name = ?", {userName});
+    return row ? row->text(0) : "";
+}
+
+SessionGrant signIn(Call& call, const Credentials& credentials, const std::string& checkedHash) {
     const auto account = storeOf(call).first("SELECT id, password_hash FROM players WHERE user_name = ?",
                                              {credentials.username});
-    if (!account || !passwordMatches(credentials.password, account->text(1))) {
+    if (!account || checkedHash.empty() || account->text(1) != checkedHash) {
         throw Refusal(Refusal::Unauthorized, "The user name or the password is wrong.");
     }
     return openSession(call, account->text(0));
 }
 
 SessionGrant renewSession(Call& call, const std::string& refreshToken) {
-    return grantAccess(call, holderOf(call, refreshKind, refreshToken), refreshToken);
+    const PlayerId player = holderOf(call, refreshKind, refreshToken);
+    const Store::Parameters token{tokenHash(refreshToken), refreshKind};
+    // The session lives no longer for being renewed.
+    const Instant end =
+        fromStoredTime(storeOf(call).number("SELECT expires FROM tokens WHERE hash = ? AND kind = ?", token));
+    storeOf(call).run("DELETE FROM tokens WHERE hash = ? AND kind = ?", token);
+    return grantAccess(call, player, issueToken(call, refreshKind, player, end));
 }
 
 PlayerId authorisedPlayer(Call& call, std::string_view accessToken) {

@@ -1,6 +1,7 @@
 #include "backend/backend.h"
 
 #include "backend/accounts.h"
+#include "backend/kept_answers.h"
 #include "backend/request.h"
 #include "backend/routes.h"
 #include "backend/secrets.h"
@@ -10,11 +11,16 @@
 #include <fmt/core.h>
 
 #include <mutex>
+#include <semaphore>
+#include <thread>
 
 namespace orvanta {
 namespace {
 
 constexpr int statusInternalError = 500;
+/// Password hashes take a processor and 64 MiB each for a while. Those beyond these wait their turn, so that
+/// a flood of sign-ins leaves the other players a processor.
+const std::ptrdiff_t preparationSlots = std::max(1U, std::thread::hardware_concurrency() / 4);
 
 HttpResponse errorResponse(int status, int code, const std::string& message) {
     HttpResponse response = jsonResponse(toJson(ErrorMessage{code, message}));
@@ -57,10 +63,13 @@ public:
         Outcome outcome;
         const auto refused = [&](Refusal::Code code, const std::string& message) {
             const int status = code == Refusal::NotEnoughGold ? Refusal::Conflict : code;
-            return errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message);
+            return keepRefusal(
+                outcome, errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message));
         };
         try {
-            inTransaction([&](Transaction& transaction) { dispatch(transaction, request, outcome); });
+            const std::string groundwork = prepare(request);
+            inTransaction(
+                [&](Transaction& transaction) { dispatch(transaction, request, groundwork, outcome); });
             return outcome.response;
         } catch (const Refusal& refusal) {
             return refused(refusal.code, refusal.what());
@@ -77,24 +86,79 @@ private:
     struct Outcome {
         HttpResponse response;
         bool functionRan = false;
+        /// Set when the answer is to be kept for the tries that may follow.
+        std::optional<KeyedCall> keyed;
     };
 
-    void dispatch(Transaction& transaction, const HttpRequest& request, Outcome& outcome) {
-        const std::string_view path = pathOf(request);
+    /// The service route of the request, with what its '*' stands for.
+    static std::optional<std::pair<const ServiceRoute*, std::string>> routeOf(const HttpRequest& request) {
         for (const ServiceRoute& route : serviceRoutes()) {
-            const auto segment = matchPath(route.pattern, path);
-            if (!segment || route.method != request.method) continue;
+            auto segment = matchPath(route.pattern, pathOf(request));
+            if (segment && route.method == request.method) return std::pair{&route, std::move(*segment)};
+        }
+        return std::nullopt;
+    }
+
+    std::string prepare(const HttpRequest& request) {
+        const auto routed = routeOf(request);
+        if (!routed || !routed->first->prepare) return {};
+        const auto glance = [&](const std::function<void(Call&)>& look) {
+            inTransaction([&](Transaction& transaction) {
+                Call call(transaction, {});
+                look(call);
+            });
+        };
+        preparing_.acquire();
+        const std::shared_ptr<void> slot(nullptr, [this](void*) { preparing_.release(); });
+        return routed->first->prepare({request, options_, glance});
+    }
+
+    void dispatch(Transaction& transaction, const HttpRequest& request, const std::string& groundwork,
+                  Outcome& outcome) {
+        if (const auto routed = routeOf(request)) {
+            const ServiceRoute& route = *routed->first;
             Call call = admit(transaction, request, route.access);
-            Exchange exchange{call, request, *segment, options_};
+            Exchange exchange{call, request, routed->second, options_, groundwork};
             const auto answer = [&](Call&) { outcome.response = route.answer(exchange); };
             outcome.functionRan = route.access == ServiceRoute::ServerFunction;
-            return outcome.functionRan ? runCaughtUp(call, answer) : answer(call);
+            return outcome.functionRan ? runFunction(transaction, request, call, answer, outcome)
+                                       : answer(call);
         }
 
-        const auto page = rulebook_.webRoutes.find(fmt::format("{} {}", request.method, path));
+        const auto page = rulebook_.webRoutes.find(fmt::format("{} {}", request.method, pathOf(request)));
         require(page != rulebook_.webRoutes.end(), "There is nothing at this address.", Refusal::NotFound);
         Call call = admit(transaction, request, ServiceRoute::Anyone);
         outcome.response = page->second(call);
+    }
+
+    /// A try of a call that has been answered gets that answer, and changes nothing.
+    static void runFunction(Transaction& transaction, const HttpRequest& request, Call& call,
+                            const std::function<void(Call&)>& answer, Outcome& outcome) {
+        auto keyed = keyedCall(request, call.player());
+        if (keyed) {
+            if (auto kept = keptAnswer(transaction, *keyed)) {
+                outcome.response = std::move(*kept);
+                return;
+            }
+        }
+        outcome.keyed = std::move(keyed);
+        runCaughtUp(call, answer);
+        // A call that changes nothing writes nothing, so a try of it again simply runs again.
+        if (outcome.keyed && transaction.changed()) keepAnswer(transaction, *outcome.keyed, outcome.response);
+    }
+
+    /// In a write of its own, after the refused call was undone, so that each try of it is refused the same.
+    HttpResponse keepRefusal(const Outcome& outcome, HttpResponse refusal) {
+        if (!outcome.keyed) return refusal;
+        try {
+            inTransaction(
+                [&](Transaction& transaction) { keepAnswer(transaction, *outcome.keyed, refusal); });
+        } catch (const std::exception& failure) {
+            // The refusal stands; a later try of the call is merely judged again.
+            if (options_.onFailure)
+                options_.onFailure(fmt::format("A refusal was not kept: {}", failure.what()));
+        }
+        return refusal;
     }
 
     static Call admit(Transaction& transaction, const HttpRequest& request, ServiceRoute::Access access) {
@@ -108,6 +172,7 @@ private:
     const Clock& clock_;
     Rulebook rulebook_;
     std::mutex mutex_;
+    std::counting_semaphore<> preparing_{preparationSlots};
     Random random_;
     Store store_;
 };

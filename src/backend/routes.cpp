@@ -22,8 +22,13 @@ HttpResponse answerWith(const T& record) {
 }
 
 template <class T>
+T bodyOf(const HttpRequest& request) {
+    return fromJsonIfAny<T>(request.body).value_or(T{});
+}
+
+template <class T>
 T bodyOf(const Exchange& exchange) {
-    return fromJsonIfAny<T>(exchange.request.body).value_or(T{});
+    return bodyOf<T>(exchange.request);
 }
 
 HttpResponse status(Exchange&) {
@@ -34,13 +39,27 @@ HttpResponse authAnonymous(Exchange& exchange) {
     return answerWith(signInGuest(exchange.call, bodyOf<GuestCredentials>(exchange).deviceToken));
 }
 
+/// Gives the new password's hash, unless the account cannot be opened anyway.
+std::string hashNewPassword(const Preparation& preparation) {
+    const auto credentials = bodyOf<Credentials>(preparation.request);
+    preparation.glance([&](Call& call) { checkNewAccount(call, credentials); });
+    return passwordHash(credentials.password, preparation.options.quickPasswordHash);
+}
+
 HttpResponse authSignUp(Exchange& exchange) {
-    return answerWith(
-        signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.options.quickPasswordHash));
+    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
+}
+
+/// Gives the stored hash that the password matches, or the empty text.
+std::string checkPassword(const Preparation& preparation) {
+    const auto credentials = bodyOf<Credentials>(preparation.request);
+    std::string hash;
+    preparation.glance([&](Call& call) { hash = passwordHashOf(call, credentials.username); });
+    return !hash.empty() && passwordMatches(credentials.password, hash) ? hash : "";
 }
 
 HttpResponse authSignIn(Exchange& exchange) {
-    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange)));
+    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
 }
 
 HttpResponse authRenew(Exchange& exchange) {
@@ -114,8 +133,8 @@ HttpResponse manageUser(Exchange& exchange) {
 constexpr auto routes = std::to_array<ServiceRoute>({
     {"GET", "/v1/status", ServiceRoute::Anyone, status},
     {"POST", "/v1/auth/anonymous", ServiceRoute::Anyone, authAnonymous},
-    {"POST", "/v1/auth/sign-up", ServiceRoute::Anyone, authSignUp},
-    {"POST", "/v1/auth/sign-in", ServiceRoute::Anyone, authSignIn},
+    {"POST", "/v1/auth/sign-up", ServiceRoute::Anyone, authSignUp, hashNewPassword},
+    {"POST", "/v1/auth/sign-in", ServiceRoute::Anyone, authSignIn, checkPassword},
     {"POST", "/v1/auth/renew", ServiceRoute::Anyone, authRenew},
     {"GET", "/v1/player/name", ServiceRoute::SignedIn, readName},
     {"PUT", "/v1/player/name", ServiceRoute::SignedIn, writeName},

@@ -13,6 +13,16 @@ struct Exchange {
     /// The part of the path that the route's '*' stands for.
     std::string segment;
     const BackendOptions& options;
+    /// What the route's preparation gave.
+    std::string groundwork;
+};
+
+/// What a route may do before the request takes its turn.
+struct Preparation {
+    const HttpRequest& request;
+    const BackendOptions& options;
+    /// Runs a short turn of its own, as a caller who has not signed in.
+    std::function<void(const std::function<void(Call&)>&)> glance;
 };
 
 /// One request of the hosted services' protocol.
@@ -28,6 +38,9 @@ struct ServiceRoute {
     std::string_view pattern;
     Access access;
     HttpResponse (*answer)(Exchange&);
+    /// Slow work that needs no turn, such as a password's hash, so that other players need not wait for it.
+    /// What the state must still be for its result to hold is checked again by the answer.
+    std::string (*prepare)(const Preparation&) = nullptr;
 };
 
 std::span<const ServiceRoute> serviceRoutes();

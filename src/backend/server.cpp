@@ -1,124 +1,379 @@
 #include "backend/server.h"
 
 #include "backend/backend.h"
+#include "engine/text.h"
+#include "services/protocol.h"
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
-#include <poll.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace orvanta {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::size_t largestBody = 1 << 20;
-/// An open connection takes up a thread, and a game and its web view keep up to six each.
-constexpr std::size_t connectionThreads = 32;
-constexpr std::chrono::seconds idleTimeout{30};
+constexpr std::size_t largestHeader = 8 << 10;
+/// Only requests that are being answered take a thread. A game and its web view send a few at a time; the
+/// rest are for neighbours who are slow on purpose, such as with wrong passwords.
+constexpr std::size_t requestThreads = 32;
+/// How long a connection may wait for its next request, and a request take to arrive whole.
+constexpr std::chrono::seconds idleTimeout{5};
+constexpr std::chrono::seconds writeTimeout{10};
+/// After a refusal, what the client may still send is read and dropped for a while, so that it hears the
+/// answer rather than a reset.
+constexpr std::chrono::seconds lingerTimeout{2};
+constexpr std::size_t largestLinger = 8 << 20;
+constexpr std::chrono::milliseconds acceptRetry{50};
 
-void answer(Backend& backend, const httplib::Request& request, httplib::Response& response) {
-    const HttpResponse reply = backend.handle({.method = request.method,
-                                               .url = request.target,
-                                               .headers = {request.headers.begin(), request.headers.end()},
-                                               .body = request.body});
-    response.status = reply.status;
-    response.set_content(reply.body, reply.contentType);
-}
+struct Refusal {
+    http::status status;
+    std::string message;
+};
 
-/// The library's own connection loop polls while it is idle and cannot be interrupted, which would cost
-/// processor time in a quiet town and seconds at exit. This one sleeps, and can be hung up on.
-class PromptServer : public httplib::Server {
-public:
-    /// Requests that have arrived are still answered.
-    void hangUp() {
-        stop();
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-        for (const socket_t connection : connections_) ::shutdown(connection, SHUT_RD);
+/// The hosts and origins by which the back end's own game and pages reach it. Any other could be a page that
+/// a browser was tricked into sending here.
+struct OwnAddress {
+    int port = 0;
+
+    bool isHost(std::string_view host) const {
+        return host == fmt::format("{}:{}", loopback, port) || equalsIgnoringCase(host, nameHost());
+    }
+    bool isOrigin(std::string_view origin) const {
+        return origin == fmt::format("http://{}:{}", loopback, port) ||
+               equalsIgnoringCase(origin, "http://" + nameHost());
     }
 
 private:
-    bool process_and_close_socket(socket_t connection) override {
-        if (track(connection)) {
-            while (awaitRequest(connection) && serveRequest(connection)) {
-            }
+    std::string nameHost() const { return fmt::format("localhost:{}", port); }
+};
+
+std::optional<Refusal> refusalOf(const http::request_parser<http::string_body>::value_type& header,
+                                 const OwnAddress& own) {
+    if (!own.isHost(header[http::field::host])) {
+        return Refusal{http::status::forbidden, "This back end answers only at its own address."};
+    }
+    const auto origin = header.find(http::field::origin);
+    if (origin != header.end() && !own.isOrigin(origin->value())) {
+        return Refusal{http::status::forbidden, "Only the back end's own pages may call it."};
+    }
+    return std::nullopt;
+}
+
+Refusal refusalOf(beast::error_code failure) {
+    if (failure == http::error::body_limit) {
+        return {http::status::payload_too_large,
+                fmt::format("A body may have at most {} bytes.", largestBody)};
+    }
+    if (failure == http::error::header_limit) return {http::status::bad_request, "The header is too large."};
+    return {http::status::bad_request, "The request cannot be read."};
+}
+
+HttpRequest requestOf(const http::request<http::string_body>& message) {
+    HttpRequest request{.method = std::string(message.method_string()),
+                        .url = std::string(message.target()),
+                        .body = message.body()};
+    for (const auto& field : message) request.headers[std::string(field.name_string())] = field.value();
+    return request;
+}
+
+/// Threads that work out the back end's answers. The one that became idle last takes the next request, so
+/// that a game's calls one after another find its caches warm: a pool that woke any of its threads cost half
+/// a millisecond a call.
+class Workers {
+public:
+    explicit Workers(std::size_t count) {
+        for (std::size_t made = 0; made < count; ++made) threads_.emplace_back([this] { work(); });
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    /// Does the jobs that were given, and then stops.
+    ~Workers() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            for (Worker* worker : idle_) worker->wake.notify_one();
         }
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void give(std::function<void()> job) {
         const std::scoped_lock lock(mutex_);
-        connections_.erase(connection);
-        return ::close(connection) == 0;
+        if (idle_.empty()) return waiting_.push_back(std::move(job));
+        Worker* worker = idle_.back();
+        idle_.pop_back();
+        worker->job = std::move(job);
+        worker->wake.notify_one();
     }
 
-    bool track(socket_t connection) {
-        const std::scoped_lock lock(mutex_);
-        connections_.insert(connection);
-        return !stopping_;
-    }
+private:
+    struct Worker {
+        std::condition_variable wake;
+        std::function<void()> job;
+    };
 
-    static bool awaitRequest(socket_t connection) {
-        pollfd watched{.fd = connection, .events = POLLIN};
-        return ::poll(&watched, 1, static_cast<int>(Duration{idleTimeout}.count())) > 0;
-    }
-
-    /// Returns whether the connection stays open.
-    bool serveRequest(socket_t connection) {
-        bool closed = false;
-        // Compressing an answer takes far longer than sending it over loopback.
-        const auto uncompressed = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
-        const auto serve = [&](httplib::Stream& stream) {
-            return process_request(stream, false, closed, uncompressed);
-        };
-        return httplib::detail::process_client_socket(connection, read_timeout_sec_, read_timeout_usec_,
-                                                      write_timeout_sec_, write_timeout_usec_, serve) &&
-               !closed;
+    void work() {
+        Worker self;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            if (!waiting_.empty()) {
+                self.job = std::move(waiting_.front());
+                waiting_.pop_front();
+            } else if (stopping_) {
+                return;
+            } else {
+                idle_.push_back(&self);
+                self.wake.wait(lock, [&] { return self.job || stopping_; });
+                if (!self.job) std::erase(idle_, &self);
+            }
+            if (!self.job) continue;
+            const auto job = std::exchange(self.job, nullptr);
+            lock.unlock();
+            job();
+            lock.lock();
+        }
     }
 
     std::mutex mutex_;
-    std::set<socket_t> connections_;
+    std::vector<Worker*> idle_;
+    std::deque<std::function<void()>> waiting_;
     bool stopping_ = false;
+    std::vector<std::thread> threads_;
 };
 
-void configure(httplib::Server& server, Backend& backend) {
-    server.new_task_queue = [] { return new httplib::ThreadPool(connectionThreads); };
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_timeout(idleTimeout.count());
-    server.set_keep_alive_max_count(std::numeric_limits<int>::max());
-    server.set_payload_max_length(largestBody);
-    // By default the port could be shared, and a second back end would silently take half the requests.
-    server.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
+class Connection;
 
-    const httplib::Server::Handler handler = std::bind_front(answer, std::ref(backend));
-    server.Get(".*", handler).Post(".*", handler).Put(".*", handler);
+/// What the connections share.
+struct Hub {
+    Backend& backend;
+    OwnAddress own;
+    asio::io_context network;
+    Workers workers{requestThreads};
+    tcp::acceptor acceptor{network};
+    asio::steady_timer acceptAgain{network};
+    /// Touched on the network thread only.
+    std::set<std::shared_ptr<Connection>> connections;
+    bool stopping = false;
+};
+
+/// One client's connection, kept alive between requests. All of it runs on the network thread, except the
+/// back end's answer, which is worked out on a worker.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Hub& hub, tcp::socket socket) : hub_(hub), stream_(std::move(socket)) {}
+
+    void start() { awaitRequest(); }
+
+    /// A request that is being answered still gets its answer.
+    void hangUp() {
+        if (!answering_) shutDown(tcp::socket::shutdown_receive);
+    }
+
+private:
+    void awaitRequest() {
+        parser_.emplace();
+        parser_->body_limit(largestBody);
+        parser_->header_limit(largestHeader);
+        stream_.expires_after(idleTimeout);
+        http::async_read_header(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code failure, std::size_t) { self->onHeader(failure); });
+    }
+
+    void onHeader(beast::error_code failure) {
+        if (failure == http::error::end_of_stream || failure == beast::error::timeout ||
+            failure == asio::error::operation_aborted || failure == asio::error::connection_reset ||
+            hub_.stopping) {
+            return close();
+        }
+        if (failure) return refuse(refusalOf(failure));
+        if (const auto refusal = refusalOf(parser_->get(), hub_.own)) return refuse(*refusal);
+        if (equalsIgnoringCase(parser_->get()[http::field::expect], "100-continue")) {
+            interim_.emplace(http::status::continue_, parser_->get().version());
+            return http::async_write(stream_, *interim_,
+                                     [self = shared_from_this()](beast::error_code failure, std::size_t) {
+                                         if (failure) return self->close();
+                                         self->readBody();
+                                     });
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code failure, std::size_t) {
+                             if (failure == beast::error::timeout || self->hub_.stopping)
+                                 return self->close();
+                             if (failure) return self->refuse(refusalOf(failure));
+                             self->answer();
+                         });
+    }
+
+    void answer() {
+        answering_ = true;
+        // Keeps the network running until the answer is sent.
+        auto work = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(
+            hub_.network.get_executor());
+        hub_.workers.give([self = shared_from_this(), work] {
+            const auto& request = self->parser_->get();
+            const HttpResponse reply = self->hub_.backend.handle(requestOf(request));
+            auto& response =
+                self->response_.emplace(static_cast<http::status>(reply.status), request.version());
+            response.set(http::field::content_type, reply.contentType);
+            response.body() = reply.body;
+            response.keep_alive(request.keep_alive());
+            asio::post(work->get_executor(), [self] { self->send(); });
+        });
+    }
+
+    void send() {
+        answering_ = false;
+        const bool again = response_->keep_alive() && !hub_.stopping;
+        response_->keep_alive(again);
+        response_->prepare_payload();
+        stream_.expires_after(writeTimeout);
+        http::async_write(stream_, *response_,
+                          [self = shared_from_this(), again](beast::error_code failure, std::size_t) {
+                              if (failure || !again) return self->close();
+                              self->awaitRequest();
+                          });
+    }
+
+    /// Answers with the protocol's error body, and ends the connection: what follows cannot be trusted.
+    void refuse(const Refusal& refusal) {
+        auto& response = response_.emplace(refusal.status, parser_->get().version());
+        response.set(http::field::content_type, "application/json");
+        response.body() = toJson(ErrorMessage{static_cast<int>(refusal.status), refusal.message});
+        response.keep_alive(false);
+        response.prepare_payload();
+        stream_.expires_after(writeTimeout);
+        http::async_write(stream_, response,
+                          [self = shared_from_this()](beast::error_code failure, std::size_t) {
+                              if (failure) return self->close();
+                              self->shutDown(tcp::socket::shutdown_send);
+                              self->stream_.expires_after(lingerTimeout);
+                              self->linger();
+                          });
+    }
+
+    void linger() {
+        stream_.async_read_some(asio::buffer(drain_),
+                                [self = shared_from_this()](beast::error_code failure, std::size_t size) {
+                                    self->lingered_ += size;
+                                    if (failure || self->lingered_ > largestLinger) return self->close();
+                                    self->linger();
+                                });
+    }
+
+    /// What fails here fails because the client has gone already.
+    void shutDown(tcp::socket::shutdown_type direction) {
+        ignored_ = stream_.socket().shutdown(direction, ignored_);
+    }
+
+    void close() {
+        ignored_ = stream_.socket().close(ignored_);
+        hub_.connections.erase(shared_from_this());
+    }
+
+    Hub& hub_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<http::response<http::empty_body>> interim_;
+    std::optional<http::response<http::string_body>> response_;
+    bool answering_ = false;
+    std::array<char, 64 << 10> drain_{};
+    std::size_t lingered_ = 0;
+    beast::error_code ignored_;
+};
+
+void acceptNext(Hub& hub) {
+    hub.acceptor.async_accept([&hub](beast::error_code failure, tcp::socket socket) {
+        if (failure == asio::error::operation_aborted || hub.stopping) return;
+        if (failure) {
+            // Such as when the process has run out of file descriptors: some will be closed soon.
+            hub.acceptAgain.expires_after(acceptRetry);
+            return hub.acceptAgain.async_wait([&hub](beast::error_code waited) {
+                if (!waited && !hub.stopping) acceptNext(hub);
+            });
+        }
+        // Without it, a small request waits for the acknowledgement of the last answer.
+        failure = socket.set_option(tcp::no_delay(true), failure);
+        const auto connection = std::make_shared<Connection>(hub, std::move(socket));
+        hub.connections.insert(connection);
+        connection->start();
+        acceptNext(hub);
+    });
+}
+
+void listen(tcp::acceptor& acceptor, int port) {
+    const tcp::endpoint endpoint(asio::ip::make_address(loopback), static_cast<asio::ip::port_type>(port));
+    acceptor.open(endpoint.protocol());
+    // Not the port sharing that would let a second back end silently take half the requests.
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen();
 }
 
 } // namespace
 
 struct BackendServer::Listener {
-    PromptServer server;
-    int port = 0;
+    explicit Listener(Backend& backend) : hub{.backend = backend} {}
+
+    Hub hub;
     std::thread thread;
 };
 
-BackendServer::BackendServer(Backend& backend, int port) : listener_(std::make_unique<Listener>()) {
-    PromptServer& server = listener_->server;
-    configure(server, backend);
-    listener_->port = port == 0 ? server.bind_to_any_port(loopback) : port;
-    if (listener_->port < 0 || (port != 0 && !server.bind_to_port(loopback, port))) {
+BackendServer::BackendServer(Backend& backend, int port) : listener_(std::make_unique<Listener>(backend)) {
+    Hub& hub = listener_->hub;
+    try {
+        listen(hub.acceptor, port);
+    } catch (const boost::system::system_error&) {
         throw std::runtime_error(fmt::format("The back end cannot listen on {}:{}.", loopback, port));
     }
-    listener_->thread = std::thread([&server] { server.listen_after_bind(); });
-    // A server that is not running yet would ignore the request to stop.
-    while (!server.is_running()) std::this_thread::yield();
+    hub.own.port = hub.acceptor.local_endpoint().port();
+    acceptNext(hub);
+    listener_->thread = std::thread([&hub] { hub.network.run(); });
 }
 
 BackendServer::~BackendServer() {
-    listener_->server.hangUp();
-    listener_->thread.join();
+    Hub& hub = listener_->hub;
+    try {
+        asio::post(hub.network, [&hub] {
+            hub.stopping = true;
+            hub.acceptor.close();
+            hub.acceptAgain.cancel();
+            for (const auto& connection : std::vector(hub.connections.begin(), hub.connections.end())) {
+                connection->hangUp();
+            }
+        });
+        listener_->thread.join();
+    } catch (const std::exception&) {
+        // Threads that cannot be stopped would go on with a back end that is gone.
+        std::terminate();
+    }
 }
 
 std::string BackendServer::address() const {
-    return fmt::format("http://{}:{}", loopback, listener_->port);
+    return fmt::format("http://{}:{}", loopback, listener_->hub.own.port);
 }
 
 } // namespace orvanta

@@ -4,12 +4,13 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace orvanta {
 namespace {
 
-constexpr int schemaVersion = 1;
 /// How long to wait for another process that has the same database open.
 constexpr int busyTimeoutMilliseconds = 5000;
 
@@ -53,6 +54,22 @@ constexpr const char* schema = R"(
         started INTEGER NOT NULL,
         PRIMARY KEY (player, session)) WITHOUT ROWID;
 )";
+
+/// What each later version adds, from version 2 on. A database of an earlier version is brought up to date.
+constexpr auto upgrades = std::to_array<const char*>({
+    R"(
+    CREATE TABLE kept_answers (
+        player TEXT NOT NULL REFERENCES players (id),
+        key TEXT NOT NULL,
+        fingerprint TEXT NOT NULL,
+        status INTEGER NOT NULL,
+        body TEXT NOT NULL,
+        at INTEGER NOT NULL,
+        PRIMARY KEY (player, key)) WITHOUT ROWID;
+    CREATE INDEX kept_answers_by_age ON kept_answers (player, at);
+)",
+});
+constexpr std::int64_t schemaVersion = 1 + std::ssize(upgrades);
 
 Store::Row readRow(const SQLite::Statement& statement) {
     Store::Row row;
@@ -99,14 +116,20 @@ Store::~Store() = default;
 
 void Store::prepareSchema() {
     if (run("PRAGMA quick_check(1)").at(0).text(0) != "ok") throw std::runtime_error("it is damaged");
-    const auto empty = [this] { return number("SELECT count(*) FROM sqlite_schema") == 0; };
-    if (!empty() && number("PRAGMA user_version") != schemaVersion) {
+    const bool empty = number("SELECT count(*) FROM sqlite_schema") == 0;
+    const std::int64_t version = empty ? 0 : number("PRAGMA user_version");
+    if (!empty && (version < 1 || version > schemaVersion)) {
         throw std::runtime_error("it was not made by this version of the game");
     }
 
     database_->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     begin();
-    if (empty()) database_->sqlite.exec(fmt::format("{} PRAGMA user_version = {}", schema, schemaVersion));
+    if (empty) database_->sqlite.exec(schema);
+    for (std::int64_t reached = std::max<std::int64_t>(version, 1); reached < schemaVersion; ++reached) {
+        database_->sqlite.exec(upgrades.at(reached - 1));
+    }
+    if (version != schemaVersion)
+        database_->sqlite.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
     commit();
 }
 

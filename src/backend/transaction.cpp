@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace orvanta {
 
 Transaction::Transaction(Store& database, const Rulebook& rules, Random& generator, Instant moment)
@@ -50,17 +52,16 @@ void Transaction::markCaughtUp() {
     for (auto& [key, open] : documents_) open.caughtUp = open.text();
 }
 
+bool Transaction::changed() const {
+    return store.written() ||
+           std::ranges::any_of(documents_, [](const auto& entry) { return entry.second.changed(); });
+}
+
 void Transaction::commit() {
-    bool changed = store.written();
-    std::map<std::pair<std::string, std::string>, std::string> unsaved;
+    if (!changed()) return;
     for (const auto& [key, open] : documents_) {
         std::string text = open.text();
-        changed = changed || text != open.caughtUp;
-        if (text != open.stored) unsaved.emplace(key, std::move(text));
-    }
-    if (!changed) return;
-
-    for (const auto& [key, text] : unsaved) {
+        if (text == open.stored) continue;
         store.run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
                   {key.first, key.second, text});
     }

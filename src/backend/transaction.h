@@ -29,6 +29,8 @@ public:
     /// arrive at them again. They are saved along with any other change, but are no reason to write.
     void markCaughtUp();
 
+    /// Whether committing would write: a row was written, or a document changed otherwise than by the time.
+    bool changed() const;
     void commit();
 
     Store& store;
@@ -45,6 +47,7 @@ private:
         bool onlyRead = true;
 
         std::string text() const { return onlyRead ? stored : kind->write(value.get()); }
+        bool changed() const { return !onlyRead && text() != caughtUp; }
     };
 
     OpenDocument& openDocument(const DocumentKind& kind, const std::string& owner);

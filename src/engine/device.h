@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -35,6 +36,12 @@ public:
     virtual std::optional<std::string> read(const std::string& key) const = 0;
     virtual void write(const std::string& key, const std::string& value) = 0;
     virtual void remove(const std::string& key) = 0;
+
+    /// Writes a token or key in place of another, which joins the list of earlier ones: a back end that no
+    /// longer knows the old one may know it again once its data is restored, and the way back is then kept.
+    void replaceKeepingEarlier(const std::string& key, const std::string& value);
+    /// Oldest first.
+    std::vector<std::string> earlier(const std::string& key) const;
 };
 
 /// What plays the game's music, in an endless loop. It starts muted.

@@ -9,10 +9,12 @@
 
 namespace orvanta {
 
+using HttpHeaders = std::map<std::string, std::string>;
+
 struct HttpRequest {
     std::string method;
     std::string url;
-    std::map<std::string, std::string> headers;
+    HttpHeaders headers;
     std::string body;
     /// None means that the request may take as long as it likes.
     std::optional<Duration> timeout;

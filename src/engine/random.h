@@ -23,4 +23,12 @@ private:
     std::uint64_t state_;
 };
 
+/// Randomness that no seed repeats, for ids that must differ from those of every other run of the game.
+/// The shell draws it from the system.
+class Entropy {
+public:
+    virtual ~Entropy() = default;
+    virtual std::uint64_t next() = 0;
+};
+
 } // namespace orvanta

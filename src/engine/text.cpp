@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace orvanta {
 namespace {
@@ -18,8 +17,9 @@ constexpr std::size_t colorTagLength = colorOpening.size() + hexLength + 1;
 bool startsWithColorTag(std::string_view text) {
     return text.size() >= colorTagLength && text.starts_with(colorOpening) &&
            text[colorTagLength - 1] == '>' &&
-           std::ranges::all_of(text.substr(colorOpening.size(), hexLength),
-                               [](unsigned char c) { return std::isxdigit(c) != 0; });
+           std::ranges::all_of(text.substr(colorOpening.size(), hexLength), [](char c) {
+               return isAsciiDigit(c) || (asciiLower(c) >= 'a' && asciiLower(c) <= 'f');
+           });
 }
 
 } // namespace
@@ -31,8 +31,7 @@ std::string_view trim(std::string_view text) {
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 std::vector<std::string> split(std::string_view text, char separator) {

@@ -7,6 +7,26 @@
 namespace orvanta {
 
 std::string_view trim(std::string_view text);
+
+// Keys, names and switches are ASCII: no locale may turn them, as a Turkish one turns the letter i.
+constexpr bool isAsciiUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+constexpr bool isAsciiLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+constexpr bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool isAsciiAlnum(char c) {
+    return isAsciiUpper(c) || isAsciiLower(c) || isAsciiDigit(c);
+}
+constexpr char asciiUpper(char c) {
+    return isAsciiLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char asciiLower(char c) {
+    return isAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 /// Splits at every separator. There is always at least one piece.

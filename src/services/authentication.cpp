@@ -7,8 +7,11 @@ namespace orvanta {
 namespace {
 
 constexpr auto deviceTokenKey = "GuestDeviceToken";
+/// The player whom the device token opened last, to tell when a back end has begun a new town for it.
+constexpr auto guestPlayerKey = "GuestPlayerId";
 constexpr Duration pauseBetweenRenewals = 30s;
 constexpr Duration waitForNewSignIn = 3s;
+constexpr std::string_view sessionEnded = "The session has ended and cannot be renewed.";
 
 std::optional<SessionGrant> readGrant(const HttpResponse& response) {
     try {
@@ -30,8 +33,10 @@ int refusalCode(const HttpResponse& response) {
 } // namespace
 
 Task<> Authentication::signInAnonymously() {
-    const GuestCredentials guest{get<Preferences>().read(deviceTokenKey).value_or("")};
-    return signInAt("/v1/auth/anonymous", toJson(guest));
+    const std::string sent = get<Preferences>().read(deviceTokenKey).value_or("");
+    SessionGrant grant = co_await grantAt("/v1/auth/anonymous", toJson(GuestCredentials{sent}));
+    keepGuest(sent, grant);
+    begin(std::move(grant));
 }
 
 Task<> Authentication::signUp(std::string username, std::string password) {
@@ -43,6 +48,10 @@ Task<> Authentication::signIn(std::string username, std::string password) {
 }
 
 Task<> Authentication::signInAt(std::string path, std::string credentials) {
+    begin(co_await grantAt(std::move(path), std::move(credentials)));
+}
+
+Task<SessionGrant> Authentication::grantAt(std::string path, std::string credentials) {
     const HttpResponse response = co_await get<Transport>().send("POST", path, std::move(credentials));
     auto grant = readGrant(response);
     if (!grant) {
@@ -51,8 +60,23 @@ Task<> Authentication::signInAt(std::string path, std::string credentials) {
         for (const auto& handler : onSignInFailed) handler(AuthenticationError(reason));
         throw AuthenticationError(reason);
     }
-    if (!grant->deviceToken.empty()) get<Preferences>().write(deviceTokenKey, grant->deviceToken);
-    adopt(std::move(*grant));
+    co_return std::move(*grant);
+}
+
+void Authentication::keepGuest(const std::string& sent, const SessionGrant& grant) {
+    auto& preferences = get<Preferences>();
+    const std::optional<std::string> knownPlayer = preferences.read(guestPlayerKey);
+    const bool newToken = !grant.deviceToken.empty() && grant.deviceToken != sent;
+    if (newToken) preferences.replaceKeepingEarlier(deviceTokenKey, grant.deviceToken);
+    if (knownPlayer != grant.playerId) preferences.write(guestPlayerKey, grant.playerId);
+    const bool newTown = !sent.empty() && (newToken || (knownPlayer && knownPlayer != grant.playerId));
+    if (newTown) {
+        for (const auto& handler : onNewTown) handler();
+    }
+}
+
+void Authentication::begin(SessionGrant grant) {
+    adopt(std::move(grant));
     for (const auto& handler : onSignedIn) handler();
 }
 
@@ -66,14 +90,16 @@ Task<> Authentication::updatePlayerName(std::string name) {
     session_.playerName = name;
 }
 
-Task<std::string> Authentication::request(std::string method, std::string path, std::string body) {
+Task<std::string> Authentication::request(std::string method, std::string path, std::string body,
+                                          HttpHeaders headers) {
     if (renewalDue()) co_await renew();
     // The game answers an expired session by signing in again, which is worth a short wait.
     for (const Instant limit = now() + waitForNewSignIn; expired_ && now() < limit;) co_await delay(0s);
-    HttpResponse response = co_await get<Transport>().send(method, path, body, session_.accessToken);
+    if (expired_) throw RequestFailure(std::string{sessionEnded});
+    HttpResponse response = co_await get<Transport>().send(method, path, body, session_.accessToken, headers);
     if (response.status == statusUnauthorized && signedIn()) {
         co_await renew();
-        response = co_await get<Transport>().send(method, path, body, session_.accessToken);
+        response = co_await get<Transport>().send(method, path, body, session_.accessToken, headers);
     }
     if (response.status == statusFunctionRefused)
         throw FunctionError(refusalCode(response), describeFailure(response));
@@ -101,7 +127,11 @@ Task<> Authentication::sendRenewal() {
     const bool signedInMeanwhile = session_.refreshToken != renewal.refreshToken;
     if (!signedInMeanwhile) {
         renewAt_ = now() + pauseBetweenRenewals;
-        if (auto grant = readGrant(response)) adopt(std::move(*grant));
+        if (auto grant = readGrant(response)) {
+            // A back end that hands out a refresh token once, at sign-in, leaves it out of its renewals.
+            if (grant->refreshToken.empty()) grant->refreshToken = renewal.refreshToken;
+            adopt(std::move(*grant));
+        }
         expired_ = response.status == statusUnauthorized;
         if (expired_) {
             for (const auto& handler : onExpired) handler();

@@ -29,17 +29,23 @@ public:
 
     /// A request on the player's behalf. Gives the body of a success. Fails with a FunctionError when a
     /// server function refuses, and with a RequestFailure otherwise.
-    Task<std::string> request(std::string method, std::string path, std::string body = {});
+    Task<std::string> request(std::string method, std::string path, std::string body = {},
+                              HttpHeaders headers = {});
 
     std::vector<std::function<void()>> onSignedIn;
     std::vector<std::function<void(const RequestFailure&)>> onSignInFailed;
     /// Never raised so far: the game has no way to sign out.
     std::vector<std::function<void()>> onSignedOut;
     std::vector<std::function<void()>> onExpired;
+    /// A guest's device token was not known, and the back end began a new town. The earlier token is kept.
+    std::vector<std::function<void()>> onNewTown;
 
 private:
     void update() override;
     Task<> signInAt(std::string path, std::string credentials);
+    Task<SessionGrant> grantAt(std::string path, std::string credentials);
+    void keepGuest(const std::string& sent, const SessionGrant& grant);
+    void begin(SessionGrant grant);
     /// Those who ask while a renewal is under way wait for that one.
     Task<> renew();
     Task<> sendRenewal();

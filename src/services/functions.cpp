@@ -1,5 +1,6 @@
 #include "services/functions.h"
 
+#include "engine/random.h"
 #include "services/authentication.h"
 
 namespace orvanta {
@@ -15,9 +16,14 @@ std::string argumentObject(const FunctionArguments& arguments) {
     return body + "}";
 }
 
-Task<std::string> Functions::call(std::string endpoint, FunctionArguments arguments) {
+std::string Functions::newCallKey() {
+    const std::uint64_t high = entropy_.next();
+    return fmt::format("{:016x}{:016x}", high, entropy_.next());
+}
+
+Task<std::string> Functions::tryCall(std::string key, std::string endpoint, FunctionArguments arguments) {
     return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint),
-                            argumentObject(arguments));
+                            argumentObject(arguments), {{std::string(idempotencyKeyHeader), std::move(key)}});
 }
 
 } // namespace orvanta

@@ -12,6 +12,7 @@
 namespace orvanta {
 
 class Authentication;
+class Entropy;
 
 using FunctionArguments = std::map<std::string, FunctionValue>;
 
@@ -23,7 +24,7 @@ std::string argumentObject(const FunctionArguments& arguments);
 /// with a ReadError when the reply does not have the declared form.
 class Functions {
 public:
-    explicit Functions(Authentication& session) : session_(session) {}
+    Functions(Authentication& session, Entropy& entropy) : session_(session), entropy_(entropy) {}
 
     /// Sends `{}`.
     template <ServerFunction F>
@@ -47,14 +48,23 @@ public:
     }
 
     /// The call layer's way in: the name and the argument come from a declaration.
-    Task<std::string> call(std::string endpoint, FunctionArguments arguments = {});
+    Task<std::string> call(std::string endpoint, FunctionArguments arguments = {}) {
+        return tryCall(newCallKey(), std::move(endpoint), std::move(arguments));
+    }
 
     Task<std::string> call(std::string endpoint, std::string name, FunctionValue value) {
         return call(std::move(endpoint), FunctionArguments{{std::move(name), std::move(value)}});
     }
 
+    /// Names one call, 128 random bits in hex. Every try of the call carries it, so that the back end lets
+    /// it take effect once however often it is tried.
+    std::string newCallKey();
+    /// One try of the call that the key names.
+    Task<std::string> tryCall(std::string key, std::string endpoint, FunctionArguments arguments);
+
 private:
     Authentication& session_;
+    Entropy& entropy_;
 };
 
 } // namespace orvanta

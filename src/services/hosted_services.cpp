@@ -30,7 +30,7 @@ void addServices(Scene& scene) {
     scene.add<UserManagement>(http, settings);
 
     auto& session = scene.add<Authentication>(scene.root());
-    scene.add<Functions>(session);
+    scene.add<Functions>(session, scene.get<Entropy>());
     scene.add<HostedEconomy>(session);
     scene.add<Leaderboards>(session);
     scene.add<Analytics>(session, scene.get<Random>());

@@ -109,7 +109,7 @@ public:
 
     Task<LinkSession> login(std::string identifier) override {
         signer_ = co_await showOutcome(askAndSignIn());
-        preferences_.write(storageKey(identifier), toJson(signer_));
+        preferences_.replaceKeepingEarlier(storageKey(identifier), toJson(signer_));
         co_return session();
     }
 

@@ -8,6 +8,8 @@ namespace orvanta {
 
 inline constexpr std::string_view functionModule = "Resources";
 inline constexpr std::string_view apiKeyHeader = "X-Orvanta-Key";
+/// Names one call of a server function, the same on each of its tries, so that it takes effect once.
+inline constexpr std::string_view idempotencyKeyHeader = "Idempotency-Key";
 inline constexpr int statusUnauthorized = 401;
 /// Tells a server function's own refusal from every other failure.
 inline constexpr int statusFunctionRefused = 422;

@@ -38,8 +38,8 @@ std::string describeFailure(const HttpResponse& response) {
 }
 
 Task<HttpResponse> Transport::send(std::string method, const std::string& path, std::string body,
-                                   const std::string& accessToken) {
-    HttpRequest request{std::move(method), baseAddress_ + path, {}, std::move(body), timeout};
+                                   const std::string& accessToken, HttpHeaders headers) {
+    HttpRequest request{std::move(method), baseAddress_ + path, std::move(headers), std::move(body), timeout};
     if (!request.body.empty()) request.headers["Content-Type"] = "application/json";
     if (!accessToken.empty()) request.headers["Authorization"] = "Bearer " + accessToken;
     return sendSafely(&http_, std::move(request));

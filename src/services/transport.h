@@ -22,7 +22,7 @@ public:
         : http_(http), baseAddress_(std::move(baseAddress)) {}
 
     Task<HttpResponse> send(std::string method, const std::string& path, std::string body = {},
-                            const std::string& accessToken = {});
+                            const std::string& accessToken = {}, HttpHeaders headers = {});
 
 private:
     HttpClient& http_;

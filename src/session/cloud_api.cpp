@@ -73,6 +73,7 @@ Task<> CloudApi::send(Request request, CallOptions options) {
     // Raised once but lowered after every try, so that later tries do not block the player.
     *busy = true;
     if (overlay) *overlay = true;
+    request.key = get<Functions>().newCallKey();
     for (int attempt = 1;; ++attempt) {
         const Lowered busyAfterTry{busy};
         const Lowered overlayAfterTry{overlay};
@@ -85,8 +86,8 @@ Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
     auto& panel = get<ErrorHandler>();
     try {
         log().debug("Input Type {} : {}", request.endpoint, describe(request.body));
-        const std::string reply =
-            co_await get<Functions>().call(request.endpoint, request.inputName, request.body);
+        const std::string reply = co_await get<Functions>().tryCall(request.key, request.endpoint,
+                                                                    {{request.inputName, request.body}});
         log().debug("Type {} : {}", request.endpoint, reply);
         if (!request.read(reply)) panel.Show(panelHeader, generalProblem);
         co_return true;

@@ -107,6 +107,8 @@ private:
         std::string inputName;
         FunctionValue body;
         Reader read;
+        /// The same on every try of the call.
+        std::string key;
     };
 
     Task<bool> applySnapshot(Task<std::optional<TotalPlayerDataJson>> call);

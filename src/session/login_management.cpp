@@ -11,6 +11,7 @@
 #include "session/load_data.h"
 #include "session/player.h"
 #include "session/remote_config.h"
+#include "session/screens/error_menu.h"
 #include "session/screens/main_menu_handler.h"
 #include "session/screens/web_panel.h"
 #include "session/session_functions.h"
@@ -27,6 +28,11 @@ LoginManagement::LoginManagement(Node& parent) : Component(parent, "LoginManagem
 }
 
 void LoginManagement::start() {
+    get<Authentication>().onNewTown.emplace_back([this] {
+        get<ErrorMenu>().open("A new town",
+                              "The town that this device played before was not found, so a new one has "
+                              "begun. The way back to the earlier town is kept on this device.");
+    });
     testSignIn = setTest;
     testMobile = setMobile;
     get<Display>().orientation = Orientation::Portrait;

@@ -9,6 +9,7 @@
 #include "session/cloud_api.h"
 #include "session/login_management.h"
 #include "session/resources.h"
+#include "session/screens/session_pop_up.h"
 #include "session/session_functions.h"
 
 namespace orvanta {
@@ -50,11 +51,14 @@ void Player::Reset() {
 
 Task<> Player::resetSession() {
     const RaisedFlag underWay{resetting_};
-    if (logginType != LoginType::device) {
-        log().info("EXPIRED");
-        co_await get<LoginManagement>().SignInExpired(WaxName, get<Settings>().signInPassword);
+    if (logginType == LoginType::device) {
+        // A guest cannot sign in again from here, and a call with the ended session would only fail.
+        if (!std::exchange(toldSessionEnded_, true)) get<SessionPopUp>().open(SessionPopUp::Reason::ended);
+        co_return;
     }
-    co_await get<Resources>().SaveID();
+    log().info("EXPIRED");
+    co_await get<LoginManagement>().SignInExpired(WaxName, get<Settings>().signInPassword);
+    if (!get<Authentication>().expired()) co_await get<Resources>().SaveID();
 }
 
 Task<> Player::GetCurrentProfileConfig() {

@@ -28,7 +28,8 @@ public:
     static std::string avatarPicture(int avatar);
     const std::string& displayName() const { return newUserName.empty() ? WaxName : newUserName; }
 
-    /// Signs a wallet player in again and registers the session anew; one at a time, and not too often.
+    /// Signs a wallet player in again and registers the session anew; one at a time, and not too often. A
+    /// guest, who cannot sign in again here, is told once to restart the game.
     void Reset();
 
     Task<> GetCurrentProfileConfig();
@@ -68,6 +69,7 @@ private:
     Task<> changeProfile(Task<ProfileConfigData> change, std::string logLabel);
 
     bool resetting_ = false;
+    bool toldSessionEnded_ = false;
     Instant nextReset_;
 };
 

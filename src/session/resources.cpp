@@ -125,7 +125,7 @@ Task<int> Resources::VerifyID() {
 
 Task<bool> Resources::holdsSession() {
     const int reply = co_await VerifyID();
-    if (reply != sessionHeld) get<SessionPopUp>().show();
+    if (reply != sessionHeld) get<SessionPopUp>().open(SessionPopUp::Reason::inUseElsewhere);
     co_return reply == sessionHeld;
 }
 

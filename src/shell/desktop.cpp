@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QUrl>
 #include <sys/eventfd.h>
@@ -17,6 +18,10 @@ Instant SystemClock::now() const {
 
 Duration SystemClock::localOffset() const {
     return std::chrono::seconds{QDateTime::currentDateTime().offsetFromUtc()};
+}
+
+std::uint64_t SystemEntropy::next() {
+    return QRandomGenerator::system()->generate64();
 }
 
 void DesktopBrowser::launch(const std::string& address) {

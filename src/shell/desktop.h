@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device.h"
+#include "engine/random.h"
 #include "engine/time.h"
 
 namespace orvanta {
@@ -9,6 +10,11 @@ class SystemClock : public Clock {
 public:
     Instant now() const override;
     Duration localOffset() const override;
+};
+
+class SystemEntropy : public Entropy {
+public:
+    std::uint64_t next() override;
 };
 
 class DesktopBrowser : public Browser {

@@ -12,6 +12,7 @@
 #include "shell/music_player.h"
 #include "shell/network_client.h"
 #include "shell/preferences_file.h"
+#include "shell/start_failure.h"
 #include "shell/web_view_host.h"
 
 #include <QCommandLineParser>
@@ -86,9 +87,10 @@ int run(int argc, char** argv, const WindowObserver& onOpened) {
     MusicPlayer music;
     Display display;
     Random random(freshSeed());
+    SystemEntropy entropy;
     Scene scene(clock);
     logFile.follow(scene.log());
-    assembleGame(scene, settings, {network, preferences, browser, display, random, webViews, music});
+    assembleGame(scene, settings, {network, preferences, browser, display, random, entropy, webViews, music});
     scene.frame();
 
     GameWindow window(scene, display, webViews, WindowSizes::fitting(*QGuiApplication::primaryScreen()));
@@ -105,6 +107,9 @@ int play(int argc, char** argv, const WindowObserver& onOpened) {
         return run(argc, argv, onOpened);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "orvanta: %s\n", failure.what());
+        // Qt may have taken its own options out of the arguments; the window needs none of them.
+        std::array<char*, 2> program{argv[0], nullptr};
+        if (desktopShown()) showStartFailure(1, program.data(), failure.what());
         return EXIT_FAILURE;
     }
 }

@@ -1,9 +1,9 @@
 #include "shell/preferences_file.h"
 
+#include "app/file_replacement.h"
 #include "engine/json.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <fmt/core.h>
 
 namespace orvanta {
@@ -13,7 +13,8 @@ PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(p
     if (!file.exists()) return;
     try {
         if (!file.open(QIODevice::ReadOnly)) throw ReadError(file.errorString().toStdString());
-        values_ = fromJsonIfAny<Values>(file.readAll().toStdString()).value_or(Values{});
+        // An empty file is what a failed save leaves behind, not a device that was never played on.
+        values_ = fromJson<Values>(file.readAll().toStdString());
     } catch (const ReadError&) {
         // The parser's own message may quote the file, which holds the guest's token.
         throw std::runtime_error(fmt::format("The preferences in {} cannot be read.", path_.string()));
@@ -39,14 +40,7 @@ void PreferencesFile::remove(const std::string& key) {
 
 void PreferencesFile::save(Values values) {
     if (values == values_) return;
-    QSaveFile file(QString::fromStdString(path_.string()));
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                       file.write(QByteArray::fromStdString(toJson(values))) >= 0 && file.commit();
-    if (!saved) {
-        throw std::runtime_error(fmt::format("The preferences cannot be saved in {}: {}", path_.string(),
-                                             file.errorString().toStdString()));
-    }
+    replaceFile(path_, toJson(values));
     values_ = std::move(values);
 }
 

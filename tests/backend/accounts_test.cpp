@@ -1,4 +1,9 @@
+#include "backend/secrets.h"
 #include "backend/test_backend.h"
+#include "backend/transaction.h"
+#include "services/chain_protocol.h"
+
+#include <future>
 
 namespace orvanta {
 namespace {
@@ -43,11 +48,43 @@ TEST_F(Accounts, SignInNeedsTheRightNameAndPassword) {
         {"sign-up", {"abc.wam", "other"}, 409},
         {"sign-up", {"", password}, 400},
         {"sign-up", {"a#b", password}, 400},
+        {"sign-up", {std::string("a\0b", 3), password}, 400},
+        {"sign-up", {"a\u0085b", password}, 400},
+        {"sign-up", {"\u202Eevil", password}, 400},
+        {"sign-up", {"caf\u00E9", password}, 400},
+        {"sign-up", {std::string(gameAccount), password}, 403},
         {"sign-up", {"fresh", ""}, 400}};
     for (const auto& [route, credentials, status] : refused) {
         EXPECT_EQ(send("POST", "/v1/auth/" + route, toJson(credentials)).status, status)
             << route << ' ' << credentials.username;
     }
+}
+
+TEST_F(Accounts, APasswordIsCheckedWithoutHoldingUpOtherPlayers) {
+    signUp("abc.wam");
+    // The same kind of hash, but with costs that make it take a good part of a second to check.
+    std::string slowHash = passwordHash(password, false);
+    slowHash.replace(slowHash.find("m=65536,t=2"), 11, "m=8192,t=100");
+    asMe([&](Call& call) {
+        call.transaction().store.run("UPDATE players SET password_hash = ? WHERE id = ?",
+                                     {slowHash, me.playerId});
+    });
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_FALSE(passwordMatches("wrong", slowHash));
+    const auto checking = std::chrono::steady_clock::now() - started;
+
+    guest();
+    const HttpRequest wrongPassword{"POST", "/v1/auth/sign-in", {}, toJson(Credentials{"abc.wam", "wrong"})};
+    auto signingIn = std::async(std::launch::async, [&] { return backend->handle(wrongPassword); });
+    std::chrono::steady_clock::duration longest{};
+    while (signingIn.wait_for(0s) == std::future_status::timeout) {
+        const auto before = std::chrono::steady_clock::now();
+        ASSERT_EQ(function("GetResources").status, 200);
+        longest = std::max(longest, std::chrono::steady_clock::now() - before);
+    }
+    EXPECT_EQ(signingIn.get().status, 401);
+    // Had the check taken the back end's turn, one of these calls would have waited for all of it.
+    EXPECT_LT(longest, checking / 2);
 }
 
 TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {
@@ -67,6 +104,37 @@ TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {
     clock.advance(24h * 1000);
     renew();
     EXPECT_EQ(function("GetResources").status, 200);
+}
+
+TEST_F(Accounts, ASessionEndsWhenItIsRenewedOrTheDeviceSignsInAgain) {
+    const auto refreshTokens = [&] {
+        std::int64_t count = 0;
+        asMe([&](Call& call) {
+            count = call.transaction().store.number(
+                "SELECT count(*) FROM tokens WHERE kind = 'refresh' AND player = ?", {me.playerId});
+        });
+        return count;
+    };
+    const auto renewalStatus = [&](const std::string& refreshToken) {
+        return send("POST", "/v1/auth/renew", toJson(RenewalRequest{refreshToken})).status;
+    };
+
+    const SessionGrant first = guest();
+    for (int again = 0; again < 5; ++again) guest(first.deviceToken);
+    EXPECT_EQ(refreshTokens(), 1);
+    EXPECT_EQ(renewalStatus(first.refreshToken), 401);
+
+    const std::string before = me.refreshToken;
+    renew();
+    EXPECT_NE(me.refreshToken, before);
+    EXPECT_EQ(renewalStatus(before), 401);
+    EXPECT_EQ(refreshTokens(), 1);
+    EXPECT_EQ(function("GetResources").status, 200);
+
+    const std::string wallet = signUp("abc.wam").refreshToken;
+    authenticate("sign-in", toJson(Credentials{"abc.wam", password}));
+    EXPECT_EQ(renewalStatus(wallet), 401);
+    EXPECT_EQ(refreshTokens(), 1);
 }
 
 TEST_F(Accounts, OnlyAnAccessTokenOpensAPlayersRoutes) {

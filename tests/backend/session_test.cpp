@@ -1,4 +1,5 @@
 #include "backend/test_backend.h"
+#include "support/turkish_locale.h"
 
 namespace orvanta {
 namespace {
@@ -13,6 +14,17 @@ TEST_F(Session, TheRunThatLoadedLastHoldsTheAccount) {
     EXPECT_EQ(function("VerifyID", R"({"newID":9007199254740992})").body, "1");
     function("SaveLastID", R"({"lastID":-4})");
     EXPECT_EQ(function("VerifyID", R"({"newID":9007199254740993})").body, "1");
+}
+
+TEST_F(Session, HeadersMatchInAnyCaseUnderATurkishLocale) {
+    const TurkishLocale turkish;
+    if (!turkish.available()) GTEST_SKIP() << TurkishLocale::missing;
+    guest();
+    const HttpResponse response = backend->handle({"POST",
+                                                   "/v1/functions/Resources/VerifyID",
+                                                   {{"AUTHORIZATION", "Bearer " + me.accessToken}},
+                                                   R"({"newID":0})"});
+    EXPECT_EQ(response.status, 200) << response.body;
 }
 
 TEST_F(Session, SwitchesFollowTheOptions) {
@@ -87,7 +99,7 @@ TEST_F(Session, ProfileChangesCostWhatTheScreensShow) {
                                                  R"(\",\"Name\":\"a;9\",\"Color\":7,\"Avatar\":15}]"})");
 }
 
-TEST_F(Session, ANameMustHaveOneToTwentyCharacters) {
+TEST_F(Session, ANameMustHaveOneToTwentyCharactersThatNeitherControlNorTurnTheText) {
     guest();
     const auto refusal = [&](const std::string& endpoint, const std::string& name) {
         return refusalOf(endpoint, R"({"newName":)" + toJson(name) + "}");
@@ -95,13 +107,21 @@ TEST_F(Session, ANameMustHaveOneToTwentyCharacters) {
     std::string longest;
     for (int letter = 0; letter < 20; ++letter) longest += "ñ";
 
-    for (const std::string& name : std::vector<std::string>{"", "\u200B", "  \u200B", longest + "x"}) {
+    const std::vector<std::string> refused{
+        "",        "\u200B",     "  \u200B", longest + "x", std::string("a\0b", 3), "a\tb", "a\x7F",
+        "a\u0085", "\u202Eevil", "a\u202A",  "\u2066a",     "a\u2069\u200B"};
+    const std::int64_t before = gold();
+    for (const std::string& name : refused) {
         EXPECT_EQ(refusal("ChangeName", name), 400) << name;
         EXPECT_EQ(refusal("ChangeNameColor", name + ";1"), 400) << name;
     }
     for (const char* text : {"Ann", "7", "Ann;", "Ann;0", "Ann;31"})
         EXPECT_EQ(refusal("ChangeNameColor", text), 400);
+    for (const char* notText : {"%C3", "a%FFb", "%E2%80"})
+        EXPECT_EQ(refusalOf(std::string("ChangeName?newName=") + notText), 400) << notText;
+    EXPECT_EQ(gold(), before);
     EXPECT_EQ(refusal("ChangeName", longest + "\u200B"), 0);
+    EXPECT_EQ(refusal("ChangeName", "\u00ABA\u202Fb\u00BB\u200B"), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "support/turkish_locale.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,20 @@ TEST(Json, TellsNoRecordFromABadOne) {
                              R"({"Level":[]})", R"({"Due":"soon"})"}) {
         EXPECT_THROW(fromJsonIfAny<Sample>(text), ReadError) << text;
     }
+}
+
+struct Switch {
+    bool Visible = false;
+};
+ORVANTA_RECORD(Switch, Visible)
+
+TEST(Text, NoLocaleTurnsTheCaseOfKeysOrSwitches) {
+    const TurkishLocale turkish;
+    if (!turkish.available()) GTEST_SKIP() << TurkishLocale::missing;
+    EXPECT_TRUE(equalsIgnoringCase("Idempotency-Key", "IDEMPOTENCY-KEY"));
+    EXPECT_TRUE(equalsIgnoringCase("content-length", "Content-Length"));
+    EXPECT_TRUE(fromJson<Switch>(R"({"VISIBLE":true})").Visible);
+    EXPECT_EQ(parseBool("True"), true);
 }
 
 } // namespace

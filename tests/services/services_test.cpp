@@ -55,6 +55,35 @@ TEST(Authentication, AnUnreachableServiceDoesNotEndTheSession) {
     EXPECT_EQ(game.send("GetCurrentVersion"), "V11.0.0");
 }
 
+/// A renewal as a back end may answer it that hands out the refresh token at sign-in alone.
+struct RenewalOfOldBackEnd {
+    std::string playerId;
+    std::string accessToken;
+    int expiresIn = 0;
+};
+ORVANTA_RECORD(RenewalOfOldBackEnd, playerId, accessToken, expiresIn)
+
+TEST(Authentication, ARenewalWithoutARefreshTokenKeepsThePreviousOne) {
+    TestGame game;
+    game.signInAsGuest();
+    // Such a back end keeps the first refresh token valid; ours ends it, so the token it last handed out is
+    // renewed in its place.
+    std::string current;
+    game.network.respond("/v1/auth/renew", [&game, &current](HttpRequest request) {
+        if (!current.empty()) request.body = toJson(RenewalRequest{current});
+        HttpResponse response = game.network.forward(request);
+        const auto grant = fromJson<SessionGrant>(response.body);
+        current = grant.refreshToken;
+        response.body = toJson(RenewalOfOldBackEnd{grant.playerId, grant.accessToken, grant.expiresIn});
+        return response;
+    });
+    for (int renewal = 0; renewal < 3; ++renewal) game.skip(1h);
+    EXPECT_EQ(game.network.count("/v1/auth/renew"), 3);
+    EXPECT_NE(fromJson<RenewalRequest>(game.network.lastBody("/v1/auth/renew")).refreshToken, "");
+    EXPECT_FALSE(game.get<Authentication>().expired());
+    EXPECT_EQ(game.send("GetCurrentVersion"), "V11.0.0");
+}
+
 TEST(UserManagement, SendsTheAccountWithTheKeyAndNoTimeLimit) {
     TestGame game;
     game.await(game.get<UserManagement>().registerAccount("a\"b"));

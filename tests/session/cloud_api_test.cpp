@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace orvanta {
 namespace {
 
@@ -58,6 +60,33 @@ TEST_F(CloudApiTest, TriesFourTimesAndBlocksThePlayerOnlyDuringTheFirst) {
     EXPECT_EQ(game.network.count("Probe"), 4);
     EXPECT_EQ(game.errorPanel(), "API Response: El servicio no está disponible temporalmente.");
     EXPECT_EQ(codeLine(), "Error Code: 503");
+}
+
+TEST_F(CloudApiTest, EveryTryOfACallCarriesItsKeyAndTheNextCallANewOne) {
+    const auto keys = [&] {
+        std::vector<std::string> sent;
+        for (const FakeNetwork::Sent& request : std::exchange(game.network.sent, {})) {
+            const auto key = request.request.headers.find("Idempotency-Key");
+            if (key != request.request.headers.end()) sent.push_back(key->second);
+        }
+        return sent;
+    };
+    game.network.refuse("Probe", 503);
+    game.await(api.Call<Probe>({.maxRetries = 2}));
+    const std::vector<std::string> retried = keys();
+    ASSERT_EQ(retried.size(), 3);
+    EXPECT_THAT(retried[0], testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(retried, ElementsAre(retried[0], retried[0], retried[0]));
+
+    // Four tries of the bracketed call among its three neighbours, and two plain tries.
+    game.await(api.CallWithUpdate<Probe>());
+    game.await(game.get<Functions>().call("UpdateResources"));
+    game.await(game.get<Functions>().call("UpdateResources"));
+    const std::vector<std::string> later = keys();
+    EXPECT_EQ(later.size(), 9);
+    std::set<std::string> distinct(later.begin(), later.end());
+    distinct.insert(retried[0]);
+    EXPECT_EQ(distinct.size(), 7);
 }
 
 TEST_F(CloudApiTest, EachKindOfFailureHasItsPanel) {

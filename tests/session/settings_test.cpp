@@ -48,6 +48,14 @@ TEST(Sound, OddPreferencesAreReadSafely) {
               (std::map<std::string, std::string>{{"IsSoundEnabled", "0"}, {"MusicVolume", "0.35"}}));
 }
 
+TEST(Sound, ASaveThatFailsOpensTheErrorPanel) {
+    TestGame game;
+    game.preferences.failure = "Cannot save preferences.json: No space left on device.";
+    game.tap(game.get<Setting>().SoundToggleIn);
+    EXPECT_THAT(game.errorPanel(), HasSubstr("No space left on device"));
+    EXPECT_TRUE(game.preferences.values.empty());
+}
+
 TEST(Links, ByDefaultOnlyThoseThatTheBackEndServesAreOffered) {
     TestGame game;
     for (Button& link : game.get<SettingsMenu>().links) {

@@ -3,6 +3,7 @@
 #include "session/login_management.h"
 #include "session/player.h"
 #include "session/resources.h"
+#include "session/screens/error_menu.h"
 #include "session/screens/main_menu_handler.h"
 #include "session/screens/session_pop_up.h"
 #include "support/test_game.h"
@@ -34,6 +35,30 @@ TEST(SignIn, AGuestReturnsToTheSameTownWithWhatWasProducedMeanwhile) {
     EXPECT_EQ(game.get<Player>().WaxName, name);
     EXPECT_NEAR(game.get<Resources>().amount(Resource::WOOD),
                 wood + 10 * game.get<Resources>().totalRatios[1], 0.1);
+}
+
+TEST(SignIn, AnUnknownDeviceTokenIsKeptAndThePlayerToldOnceOfTheNewTown) {
+    constexpr auto tokenKey = "GuestDeviceToken";
+    constexpr auto newTown = "A new town: The town that this device played before was not found";
+    TestGame game;
+    // Of a form that this back end does not hand out, so it answers with a token of its own.
+    game.preferences.values[tokenKey] = "from another server";
+    game.signInAsGuest();
+    EXPECT_NE(game.preferences.read(tokenKey), "from another server");
+    EXPECT_THAT(game.preferences.earlier(tokenKey), testing::ElementsAre("from another server"));
+    EXPECT_THAT(game.errorMenu(), testing::StartsWith(newTown));
+
+    game.get<ErrorMenu>().close();
+    game.restart();
+    game.signInAsGuest();
+    EXPECT_EQ(game.errorMenu(), "");
+
+    // A back end whose data was lost keeps the token but begins a new town for it.
+    TestGame elsewhere(2);
+    elsewhere.preferences = game.preferences;
+    elsewhere.signInAsGuest();
+    EXPECT_EQ(elsewhere.preferences.read(tokenKey), game.preferences.read(tokenKey));
+    EXPECT_THAT(elsewhere.errorMenu(), testing::StartsWith(newTown));
 }
 
 TEST(SignIn, AnUnreachableBackEndLeadsToTheErrorPanelAndTheButtonWorksAgain) {
@@ -141,6 +166,26 @@ TEST(SignIn, ASecondRunTakesTheSessionOver) {
     EXPECT_TRUE(second.await(second.get<Resources>().holdsSession()));
     EXPECT_FALSE(first.await(first.get<Resources>().holdsSession()));
     EXPECT_TRUE(first.get<SessionPopUp>().active());
+}
+
+TEST(SignIn, AGuestWhoseSessionCannotBeRenewedIsToldToRestartAndNothingIsSentWithIt) {
+    TestGame game;
+    game.signInAsGuest();
+    game.network.respond("/v1/auth/renew", [](const HttpRequest&) {
+        return HttpResponse{statusUnauthorized, toJson(ErrorMessage{statusUnauthorized, "Unknown."})};
+    });
+    game.skip(2h);
+    ASSERT_TRUE(game.get<Authentication>().expired());
+    EXPECT_TRUE(game.get<SessionPopUp>().active());
+    EXPECT_EQ(game.get<SessionPopUp>().header.text(), "Session ended");
+
+    game.tap("SessionPopUp", "close");
+    game.network.sent.clear();
+    game.advance(1min);
+    EXPECT_THROW(game.await(game.get<Functions>().call("GetCurrentVersion")), RequestFailure);
+    for (const auto& [route, request] : game.network.sent)
+        EXPECT_FALSE(request.headers.contains("Authorization")) << route;
+    EXPECT_FALSE(game.get<SessionPopUp>().active());
 }
 
 TEST(SignIn, NoSecretReachesTheLog) {

@@ -205,6 +205,20 @@ TEST_F(WalletActions, AStoredSessionIsRestoredUntilItIsLoggedOut) {
     EXPECT_FALSE(canvas.TransferButton.enabled());
 }
 
+TEST_F(WalletActions, ALinkThatLogsInAgainKeepsItsEarlierKey) {
+    openLinkScreen();
+    const auto stored = std::ranges::find_if(game.preferences.values, [](const auto& entry) {
+        return entry.first.starts_with("default-prefix-") && !entry.first.ends_with("Earlier");
+    });
+    ASSERT_NE(stored, game.preferences.values.end());
+    const auto [key, first] = *stored;
+
+    game.tap("CanvasExample", "StartSession");
+    answerLogin();
+    EXPECT_NE(game.preferences.read(key), first);
+    EXPECT_THAT(game.preferences.earlier(key), testing::ElementsAre(first));
+}
+
 TEST(AnonymousSignIn, SignsInByItselfOrReportsWhyNot) {
     TestGame game;
     game.network.disconnect("/v1/auth/anonymous");

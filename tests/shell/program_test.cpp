@@ -11,6 +11,7 @@ namespace {
 /// Runs the game's own program, offscreen like the tests.
 struct ProgramTest : testing::Test {
     void start(const QString& dataDir) {
+        game.setProcessEnvironment(environment);
         game.setProcessChannelMode(QProcess::MergedChannels);
         game.start(QCoreApplication::applicationDirPath() + "/orvanta", {"--data-dir", dataDir});
     }
@@ -36,6 +37,7 @@ struct ProgramTest : testing::Test {
 
     QTemporaryDir folder;
     QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
 TEST_F(ProgramTest, StartsQuietlyAndEndsCleanlyWhenAskedTo) {
@@ -58,6 +60,27 @@ TEST_F(ProgramTest, ADamagedFileOrAnUnusableFolderGivesOneLineAndIsLeftAlone) {
         EXPECT_EQ(read(name), damaged);
     }
     expectRefusal(folder.filePath("settings.json/below"));
+}
+
+TEST_F(ProgramTest, AnEmptyPreferencesFileIsRefusedAsADamagedOne) {
+    write("preferences.json", "");
+    expectRefusal(folder.path());
+    EXPECT_EQ(read("preferences.json"), "");
+}
+
+TEST_F(ProgramTest, ADesktopThatCannotBeReachedStillEndsInOneLineAndAFailure) {
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", ":54321");
+    write("settings.json", "[]");
+    start(folder.path());
+    ASSERT_TRUE(game.waitForFinished());
+    const QByteArray output = game.readAll();
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+    EXPECT_TRUE(output.startsWith("orvanta: The settings file ")) << output.toStdString();
+    // Qt names the display that it tried for the window.
+    EXPECT_TRUE(output.contains(":54321")) << output.toStdString();
 }
 
 } // namespace

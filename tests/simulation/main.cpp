@@ -15,6 +15,8 @@ void report(const Tally& tally) {
     }
     fmt::print("\nRefused, on a sound network:\n");
     for (const auto& [refusal, count] : tally.refusals) fmt::print("{:6} {}\n", count, refusal);
+    fmt::print("{} calls reached the back end again, {} of them answered already and charged once.\n",
+               tally.triedAgain, tally.answeredAgain);
 }
 
 int run(int first, int count, int days) {

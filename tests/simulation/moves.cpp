@@ -1,5 +1,6 @@
 #include "simulation/moves.h"
 
+#include "engine/text.h"
 #include "session/menu_active.h"
 #include "simulation/scene_taps.h"
 
@@ -19,7 +20,7 @@ int layerOf(const Node& node) {
 }
 
 bool isRow(const Node& node) {
-    return !node.name().empty() && std::isdigit(static_cast<unsigned char>(node.name().front()));
+    return !node.name().empty() && isAsciiDigit(node.name().front());
 }
 
 /// A call of the handler, with the number for each of its arguments.

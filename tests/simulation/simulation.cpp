@@ -1,5 +1,6 @@
 #include "simulation/simulation.h"
 
+#include "backend/transaction.h"
 #include "economy/referral_program.h"
 #include "services/failures.h"
 #include "services/protocol.h"
@@ -10,6 +11,8 @@
 #include "simulation/invariants.h"
 #include "simulation/monkey.h"
 #include "simulation/windfall.h"
+
+#include <set>
 
 namespace orvanta {
 namespace {
@@ -132,7 +135,7 @@ private:
 
     HttpResponse carry(const HttpRequest& request) {
         if (rough_ && random_.chance(lostRequests)) return {.error = "lost on the way there"};
-        HttpResponse response = game_.network.forward(request);
+        HttpResponse response = triedBefore(request) ? tryAgain(request) : game_.network.forward(request);
         watch(request, response);
         if (!rough_) return response;
         if (random_.chance(lostReplies)) return {.error = "lost on the way back"};
@@ -168,7 +171,36 @@ private:
         if (paysAReward(endpoint)) checkRepeat(request);
     }
 
-    void checkRepeat(const HttpRequest& request) {
+    /// Whether a try of the same call has reached the back end already.
+    bool triedBefore(const HttpRequest& request) {
+        const auto key = request.headers.find(std::string(idempotencyKeyHeader));
+        return key != request.headers.end() && !keysTried_.insert(key->second).second;
+    }
+
+    /// A call that the back end has answered already must change nothing when it is tried again.
+    HttpResponse tryAgain(const HttpRequest& request) {
+        ++tally_.triedAgain;
+        const std::string& key = request.headers.at(std::string(idempotencyKeyHeader));
+        bool answered = false;
+        std::string before;
+        onBackend([&](Call& call) {
+            answered = call.transaction().store.number(
+                           "SELECT count(*) FROM kept_answers WHERE player = ? AND key = ?",
+                           {call.player(), key}) != 0;
+            if (answered) before = possessions(call);
+        });
+        HttpResponse response = game_.network.forward(request);
+        if (!answered) return response;
+        ++tally_.answeredAgain;
+        onBackend([&](Call& call) {
+            expect(possessions(call) == before, request.url + " was charged again when it was tried again.");
+        });
+        return response;
+    }
+
+    /// As a new call, which is the back end's own rules to answer.
+    void checkRepeat(HttpRequest request) {
+        request.headers.erase(std::string(idempotencyKeyHeader));
         std::string before;
         onBackend([&](Call& call) { before = possessions(call); });
         game_.network.forward(request);
@@ -227,6 +259,8 @@ private:
     /// It has been so since the game was started, so the game may hold false beliefs.
     bool misled_ = false;
     bool acting_ = false;
+    /// Of the calls that reached the back end.
+    std::set<std::string> keysTried_;
 };
 
 } // namespace

@@ -14,6 +14,9 @@ struct Tally {
     /// Refusals of what a sound game sent for a tappable control, as "endpoint: message (control)". Each is a
     /// control that should have been disabled, or a rule on which the two sides differ.
     std::map<std::string, int> refusals;
+    /// Tries of a call that had reached the back end before, and those of them that it had answered already.
+    int triedAgain = 0;
+    int answeredAgain = 0;
     /// Hears of every request that reaches the back end, with its true answer.
     std::function<void(const HttpRequest&, const HttpResponse&)> onExchange;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/device.h"
+#include "engine/random.h"
 #include "engine/time.h"
 
 #include <atomic>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace orvanta {
@@ -26,15 +28,28 @@ private:
     std::atomic<Instant> now_{epoch};
 };
 
+/// Gives each game of a test world ids of its own, the same in every run of the test.
+struct SeededEntropy : Entropy {
+    explicit SeededEntropy(std::uint64_t seed) : random(seed) {}
+    std::uint64_t next() override { return random.next(); }
+
+    Random random;
+};
+
 struct MemoryPreferences : Preferences {
     std::optional<std::string> read(const std::string& key) const override {
         const auto found = values.find(key);
         return found == values.end() ? std::nullopt : std::optional{found->second};
     }
-    void write(const std::string& key, const std::string& value) override { values[key] = value; }
+    void write(const std::string& key, const std::string& value) override {
+        if (!failure.empty()) throw std::runtime_error(failure);
+        values[key] = value;
+    }
     void remove(const std::string& key) override { values.erase(key); }
 
     std::map<std::string, std::string> values;
+    /// Set, every write fails with it, as on a full disk.
+    std::string failure;
 };
 
 struct RecordingAudio : AudioSource {

@@ -4,6 +4,7 @@
 #include "services/protocol.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace orvanta {
 namespace {
@@ -63,6 +64,15 @@ void FakeNetwork::refuse(const std::string& route, int errorCode) {
 
 void FakeNetwork::disconnect(const std::string& route) {
     respond(route, [](const HttpRequest&) { return HttpResponse{.error = "Connection refused"}; });
+}
+
+void FakeNetwork::loseReply(const std::string& route, bool resent) {
+    // Each answer is given by a copy of the responder, so the state is shared.
+    respond(route, [this, resent, lost = std::make_shared<bool>(false)](const HttpRequest& request) {
+        HttpResponse answer = forward(request);
+        if (std::exchange(*lost, true)) return answer;
+        return resent ? forward(request) : HttpResponse{.error = "The reply was lost."};
+    });
 }
 
 void FakeNetwork::restore(const std::string& route) {

@@ -35,6 +35,10 @@ public:
     void reply(const std::string& route, std::string body);
     void refuse(const std::string& route, int errorCode);
     void disconnect(const std::string& route);
+    /// The back end answers the next request on the route, but the answer is lost on the way back. If
+    /// `resent`, the connection at once sends the same request again, as an HTTP client may when a kept
+    /// connection drops, and that answer arrives. Later requests go through.
+    void loseReply(const std::string& route, bool resent = false);
     void respond(const std::string& route, Responder responder) { responders_[route] = std::move(responder); }
     /// The request reaches the back end only after that time, or times out if that comes first.
     void delay(const std::string& route, Duration duration) { delays_[route] = duration; }

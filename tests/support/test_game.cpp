@@ -41,7 +41,7 @@ void TestGame::open() {
     music = {};
     scene_ = std::make_unique<Scene>(clock);
     scene_->log().listen([this](const LogLine& line) { log.push_back(line); });
-    assembleGame(*scene_, settings, {network, preferences, browser, display, random_, web, music});
+    assembleGame(*scene_, settings, {network, preferences, browser, display, random_, entropy_, web, music});
     frame();
 }
 

@@ -113,6 +113,7 @@ private:
     void expectTown();
 
     Random random_{world.random.next()};
+    SeededEntropy entropy_{world.random.next()};
     std::unique_ptr<Scene> scene_;
 };
 

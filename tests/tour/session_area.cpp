@@ -36,8 +36,10 @@ void visitTitle(Tour& tour) {
     glimpse(tour, tour.game.get<LoginManagement>().enableLoginPanel, "sign-in-disabled");
     glimpse(tour, tour.game.get<LoginManagement>().differentVersionPanel, "new-version");
 
+    // A token that this back end never handed out: it begins a new town, and says so.
+    tour.game.preferences.values["GuestDeviceToken"] = "from another server";
     tour.game.network.delay("SaveLastID", 1s);
-    tour.tap("Play on this device");
+    tour.expectError("new-town", [&] { tour.tap("Play on this device"); });
     tour.waitFor("%");
     tour.picture("loading");
     tour.game.network.restore("SaveLastID");
@@ -53,9 +55,12 @@ void visitNotices(Tour& tour) {
     tour.picture("overlay");
     game.get<Resources>().loadingFlag = false;
 
-    game.get<SessionPopUp>().show();
-    tour.picture("opened-elsewhere");
-    tour.close("OK");
+    for (const auto& [reason, picture] : {std::pair{SessionPopUp::Reason::inUseElsewhere, "opened-elsewhere"},
+                                          std::pair{SessionPopUp::Reason::ended, "session-ended"}}) {
+        game.get<SessionPopUp>().open(reason);
+        tour.picture(picture);
+        tour.close("OK");
+    }
 
     game.get<WebPanel>().show();
     tour.picture("needs-wallet");

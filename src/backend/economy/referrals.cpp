@@ -12,7 +12,7 @@
 #include "engine/text.h"
 #include "tavern/rules.h"
 
-#include <cctype>
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -50,8 +50,7 @@ ReferalData getReferralCode(Call& call) {
 
 ReferalData addReferralCode(Call& call) {
     std::string code{trim(call.argument(remote::AddReferalCode::argument))};
-    for (char& character : code)
-        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    std::ranges::transform(code, code.begin(), asciiUpper);
 
     auto& book = call.own<ReferralBook>();
     require(book.friendsCode.empty(), "A referral code has been entered already.");

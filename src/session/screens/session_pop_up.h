@@ -4,12 +4,20 @@
 
 namespace orvanta {
 
-/// Tells the player that the account has been opened elsewhere.
+/// Tells the player that this run can no longer play on the account, and why.
 class SessionPopUp : public Component {
 public:
-    explicit SessionPopUp(Node& parent) : Component(parent, "SessionPopUp", hidden) {
-        expose("close", [this] { hide(); });
-    }
+    enum class Reason { inUseElsewhere, ended };
+
+    explicit SessionPopUp(Node& parent);
+
+    void open(Reason reason);
+
+    Label header{this, "header"};
+    Label text{this, "text"};
+
+private:
+    void word(Reason reason);
 };
 
 } // namespace orvanta

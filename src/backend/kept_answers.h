@@ -1,0 +1,32 @@
+#pragma once
+
+// A server function's answer, kept under the key that its request carries, so that a call which is tried
+// again after its reply was lost takes effect once and gets the same answer.
+
+#include "backend/transaction.h"
+#include "engine/http_client.h"
+
+namespace orvanta {
+
+/// How long an answer is kept for the tries that may follow.
+inline constexpr Duration answersKeptFor = 24h;
+
+/// One logical call of a player's.
+struct KeyedCall {
+    PlayerId player;
+    std::string key;
+    /// Of the function and its arguments, which every try of the call repeats.
+    std::string fingerprint;
+};
+
+/// None when the request carries no key.
+std::optional<KeyedCall> keyedCall(const HttpRequest& request, PlayerId player);
+
+/// The answer to an earlier try, while it is kept. Refuses another function or other arguments under the
+/// same key, as the client has then mixed up two calls.
+std::optional<HttpResponse> keptAnswer(Transaction& transaction, const KeyedCall& call);
+
+/// Keeps the answer, and forgets those of the player's that are older than a day.
+void keepAnswer(Transaction& transaction, const KeyedCall& call, const HttpResponse& answer);
+
+} // namespace orvanta

@@ -120,12 +120,16 @@ struct ChangeColor {
 
 struct ChangeName {
     static constexpr std::string_view name = "ChangeName";
-    static constexpr Parameter<std::string> argument{"newName", "1 to 20 characters"};
+    static constexpr Parameter<std::string> argument{"newName",
+                                                     "1 to 20 characters of UTF-8, none of them a control "
+                                                     "character (U+0000 to U+001F, U+007F to U+009F) or a "
+                                                     "mark that turns the text around (U+202A to U+202E, "
+                                                     "U+2066 to U+2069); a trailing U+200B is not counted"};
     using Reply = ProfileConfigData;
     static constexpr std::string_view summary = "Buys a new profile name for 1000 gold. Answers the profile.";
     static constexpr std::string_view refusals =
-        "400 with the reason when the name is empty, too long or holds a character that names may not; "
-        "10001 for too little gold.";
+        "400 with the reason when the name breaks those rules, before anything is charged; 10001 for too "
+        "little gold.";
 };
 
 struct ChangeNameColor {

@@ -52,40 +52,28 @@ public:
     template <ServerFunction F>
         requires(!TakesArgument<F>)
     Task<std::optional<typename F::Reply>> Call(CallOptions options = {}) {
-        std::optional<typename F::Reply> record;
-        co_await send({std::string(F::name), {}, {}, readInto(record)}, options);
-        co_return record;
+        return ask<F>({std::string(F::name)}, options);
     }
 
     template <ServerFunction F, class T = std::remove_cvref_t<decltype(F::argument)>>
         requires TakesArgument<F>
     Task<std::optional<typename F::Reply>> Call(ArgumentValue<typename T::Type> value,
                                                 CallOptions options = {}) {
-        std::optional<typename F::Reply> record;
-        co_await send({std::string(F::name), std::string(F::argument.name),
-                       encodeArgument<typename T::Type>(value), readInto(record)},
-                      options);
-        co_return record;
+        return ask<F>(requestWith<F, T>(std::move(value)), options);
     }
 
     /// Refreshes the snapshot before and after the call, then the inventory and the gold balance.
     template <ServerFunction F>
         requires(!TakesArgument<F>)
     Task<std::optional<typename F::Reply>> CallWithUpdate(UpdateOptions options = {}) {
-        std::optional<typename F::Reply> record;
-        co_await sendWithUpdate({std::string(F::name), {}, {}, readInto(record)}, options);
-        co_return record;
+        return ask<F>({std::string(F::name)}, options);
     }
 
     template <ServerFunction F, class T = std::remove_cvref_t<decltype(F::argument)>>
         requires TakesArgument<F>
     Task<std::optional<typename F::Reply>> CallWithUpdate(ArgumentValue<typename T::Type> value,
                                                           UpdateOptions options = {}) {
-        std::optional<typename F::Reply> record;
-        co_await sendWithUpdate({std::string(F::name), std::string(F::argument.name),
-                                 encodeArgument<typename T::Type>(value), readInto(record)},
-                                options);
-        co_return record;
+        return ask<F>(requestWith<F, T>(std::move(value)), options);
     }
 
     /// CallWithUpdate for a function that answers with a snapshot, which is applied. False if it gave none.
@@ -112,6 +100,24 @@ private:
     };
 
     Task<bool> applySnapshot(Task<std::optional<TotalPlayerDataJson>> call);
+
+    template <ServerFunction F, class T>
+    static Request requestWith(ArgumentValue<typename T::Type> value) {
+        return {std::string(F::name), std::string(F::argument.name), encodeArgument<typename T::Type>(value)};
+    }
+
+    /// Sends the request with the options' way of calling, and keeps the record of the reply.
+    template <ServerFunction F, class Options>
+    Task<std::optional<typename F::Reply>> ask(Request request, Options options) {
+        std::optional<typename F::Reply> record;
+        request.read = readInto(record);
+        if constexpr (std::is_same_v<Options, UpdateOptions>) {
+            co_await sendWithUpdate(std::move(request), options);
+        } else {
+            co_await send(std::move(request), options);
+        }
+        co_return record;
+    }
 
     template <class T>
     static Reader readInto(std::optional<T>& record) {

@@ -17,6 +17,7 @@ Task<> BlackMarket::BuyBlackMarket_Militia() {
     const RaisedFlag busy{get<Utility>().isLoadingData};
     const auto parts = co_await get<Functions>().call<remote::BuyBlackMarket_Militia>();
     log().debug("{}: {}", remote::BuyBlackMarket_Militia::name, parts.text(0));
+    parts.requireEveryPart();
     GameBlackMarketData = parts.get<0>();
     get<Resources>().updateAllData(parts.get<1>());
 }

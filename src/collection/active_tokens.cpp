@@ -24,6 +24,7 @@ Task<> ActiveTokens::CalculateTimeToken() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
     const auto parts = co_await get<Functions>().call<remote::CalculateTimeToken>();
     log().debug("Calculate time Token: {}", parts.text(0));
+    parts.requireEveryPart();
     get<Resources>().updateAllData(parts.get<0>());
     totalTokenData = parts.get<1>();
 }

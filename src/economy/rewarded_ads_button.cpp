@@ -65,6 +65,7 @@ Task<> RewardedAdsButton::climb(Way way) {
     const auto parts = way == Way::Watched ? co_await functions.call<remote::ClaimRewardedVideo>()
                                            : co_await functions.call<remote::SkipRewardedVideo>();
     log().debug("UPDATE REWARDS: {}", parts.text(0));
+    parts.requireEveryPart();
 
     resources.updateAllData(parts.get<0>());
     get<DInventory>().reloadDInventory(parts.get<1>());

@@ -122,6 +122,9 @@ public:
 
     std::size_t size() const { return texts_.size(); }
 
+    /// Throws ReadError unless every part is there, for a caller that would rather take none than some.
+    void requireEveryPart() const { text(sizeof...(Parts) - 1); }
+
     /// The part as it came, for the log. Throws ReadError if the reply has no such part.
     const std::string& text(std::size_t index) const {
         if (index >= texts_.size()) {

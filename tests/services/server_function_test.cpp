@@ -70,11 +70,13 @@ TEST(ServerFunction, AJoinedReplyFailsOnlyAtThePartThatIsMissingOrWrong) {
     EXPECT_EQ(code.size(), 1);
     EXPECT_EQ(code.get<0>(), 3);
     EXPECT_THROW(code.get<1>(), ReadError);
+    EXPECT_THROW(code.requireEveryPart(), ReadError);
 
     // A ';' inside a text belongs to the text.
     const auto prize = readReply<CodeOrPrize>(R"(40;{"name":"x;y"})");
     EXPECT_EQ(prize.get<1>()->name, "x;y");
     EXPECT_EQ(prize.text(1), R"({"name":"x;y"})");
+    EXPECT_NO_THROW(prize.requireEveryPart());
 
     const auto zero = readReply<PrizeOrZero>("oops;0");
     EXPECT_EQ(zero.get<1>(), std::nullopt);

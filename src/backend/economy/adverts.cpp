@@ -26,7 +26,7 @@ RewardedVideosRewards climb(Call& call) {
 using LadderReply = ProducedReply<remote::ClaimRewardedVideo>;
 
 LadderReply ladderReply(Call& call, std::optional<RewardedVideosRewards> reward) {
-    return {snapshotOf(call), itemsOf(call), advertLadder(call), std::move(reward)};
+    return {snapshotOf(call), itemsOf(call), advertLadder(call), reward};
 }
 
 /// A video that is reported twice, too early or after the last step earns nothing.

@@ -71,6 +71,7 @@ Task<> Roulette::getRouletteData() {
     const std::string sentAngle = formatNumber(spin.initialAngle);
     if (typeRoulette != STAKE_100) log().info("initial angle: {}", sentAngle);
     const auto parts = co_await rollWheel(get<Functions>(), typeRoulette, sentAngle);
+    parts.requireEveryPart();
     log().debug("Roulette Data Roullete: {}", parts.text(0));
     log().debug("Roulette Data Rewards: {}", parts.text(1));
     log().debug("Roulette Data Inventory: {}", parts.text(2));

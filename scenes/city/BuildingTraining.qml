@@ -139,9 +139,9 @@ Sheet {
                 visible: page.view.node("quantityControls").active
                 spacing: Theme.gap
 
-                IconButton { text: "Fewer"; picture: "ui/minus"; onClicked: page.view.call("restTroop") }
+                IconButton { text: "Fewer"; picture: "ui/minus"; repeats: true; onClicked: page.view.call("restTroop") }
                 GameSlider { objectName: "quantity"; Layout.fillWidth: true; node: page.view.node("SelectTroopSlider") }
-                IconButton { text: "More"; picture: "ui/plus"; onClicked: page.view.call("addTroop") }
+                IconButton { text: "More"; picture: "ui/plus"; repeats: true; onClicked: page.view.call("addTroop") }
                 GameField {
                     objectName: "amount"
                     implicitWidth: 130

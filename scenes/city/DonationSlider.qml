@@ -34,6 +34,7 @@ Card {
         IconButton {
             objectName: "less" + donation.modelData
             picture: "ui/minus"
+            repeats: true
             usable: donation.amount.value > 0
             onClicked: donation.amount.edit(donation.amount.value - 1)
         }
@@ -50,6 +51,7 @@ Card {
         IconButton {
             objectName: "more" + donation.modelData
             picture: "ui/plus"
+            repeats: true
             usable: donation.amount.value < slider.to
             onClicked: donation.amount.edit(donation.amount.value + 1)
         }

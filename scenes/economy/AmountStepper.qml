@@ -13,6 +13,7 @@ ColumnLayout {
     property bool decimals: false
 
     component Step: GameButton {
+        repeats: true
         Layout.fillWidth: true
         implicitWidth: 80
         implicitHeight: Theme.touch

@@ -23,6 +23,7 @@ RowLayout {
     IconButton {
         objectName: amount.name + "Minus"
         picture: "ui/minus"
+        repeats: true
         onClicked: amount.decreased()
     }
     GameField {
@@ -40,6 +41,7 @@ RowLayout {
     IconButton {
         objectName: amount.name + "Plus"
         picture: "ui/plus"
+        repeats: true
         onClicked: amount.increased()
     }
 }

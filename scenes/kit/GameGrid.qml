@@ -20,6 +20,8 @@ GridView {
     cacheBuffer: 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Rows that move under the pointer must not take the second click of a double click.
+    onCountChanged: Scene.noteChange()
     T.ScrollBar.vertical: GameScrollBar {}
 
     EmptyNote {

@@ -16,6 +16,8 @@ ListView {
     cacheBuffer: 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Rows that move under the pointer must not take the second click of a double click.
+    onCountChanged: Scene.noteChange()
     T.ScrollBar.vertical: GameScrollBar { id: scrollBar }
 
     EmptyNote {

@@ -28,9 +28,14 @@ Rectangle {
     visible: !node || node.active
     z: node ? node.order : 0
     color: Theme.scrim
-    onVisibleChanged: takeFocus()
+    onVisibleChanged: {
+        Scene.noteChange();
+        takeFocus();
+    }
     Component.onCompleted: {
         parent = Items.enclosingModal(modal) ?? parent;
+        if (visible)
+            Scene.noteChange();
         takeFocus();
     }
 

@@ -4,6 +4,7 @@ import "items.js" as Items
 
 // The behaviour of everything that can be tapped, with no look of its own but the focus ring.
 // One that is not `usable` still takes the tap, and answers it with its `hint`.
+// The second click of a double click is not a second action, unless the control `repeats`, as a step does.
 Item {
     id: control
 
@@ -13,6 +14,7 @@ Item {
     property bool selected: node !== null && node.selected
     property string hint: node && !usable ? node.hint : ""
     property real radius: Theme.radius
+    property bool repeats: false
     readonly property bool live: usable && enabled
     readonly property bool hovered: live && area.containsMouse
     readonly property bool pressed: live && area.containsPress
@@ -40,12 +42,21 @@ Item {
 
     MouseArea {
         id: area
+
+        // By the clock of `Scene.inputTime`.
+        property real actedAt: -Infinity
+        property bool echo: false
+
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: control.live ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPressed: echo = !control.repeats && Scene.followsClosely(actedAt)
         onClicked: {
+            if (echo)
+                return;
             // Taking the focus away makes a text field hand in what was typed before the tap acts.
             Items.enclosingModal(control)?.takeFocus();
+            actedAt = Scene.inputTime();
             control.activate();
         }
     }

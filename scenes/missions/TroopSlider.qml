@@ -44,6 +44,7 @@ Card {
         IconButton {
             objectName: "troopMinus" + troop.index
             picture: "ui/minus"
+            repeats: true
             usable: troop.chosen.value > 0
             onClicked: troop.view.call("reduceTroop", troop.index)
         }
@@ -56,6 +57,7 @@ Card {
         IconButton {
             objectName: "troopPlus" + troop.index
             picture: "ui/plus"
+            repeats: true
             node: troop.row.node("plusButton")
             onClicked: troop.view.call("addTroop", troop.index)
         }

@@ -8,6 +8,11 @@ Item {
 
     readonly property SceneNode view: Scene.view("MainMenuHandler")
     readonly property SceneNode login: Scene.view("LoginManagement")
+    // In a window wider than tall the temple fills the middle, so the title and what is below it stand in one
+    // column to its left. Otherwise the title stands in the sky and the buttons below the town.
+    readonly property bool wide: width > height
+    readonly property real columnCentre: wide ? Math.max(width * 0.18, 290) : width / 2
+    readonly property real columnGap: 64
 
     component SignInButton: GameButton {
         Layout.fillWidth: true
@@ -24,6 +29,7 @@ Item {
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: !page.wide
         height: 560
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(Theme.night, 0) }
@@ -31,9 +37,22 @@ Item {
         }
     }
 
+    Rectangle {
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        visible: page.wide
+        width: page.columnCentre * 2.4
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.9) }
+            GradientStop { position: 0.6; color: Qt.alpha(Theme.night, 0.7) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
+        }
+    }
+
     Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.08
+        id: header
+        x: page.columnCentre - width / 2
+        y: page.wide ? (page.height - height - page.columnGap - actions.height) / 2 : page.height * 0.08
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -67,7 +86,9 @@ Item {
     }
 
     ColumnLayout {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 }
+        id: actions
+        x: page.columnCentre - width / 2
+        y: page.wide ? header.y + header.height + page.columnGap : page.height - height - 90
         width: 540
         spacing: 20
 

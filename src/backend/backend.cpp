@@ -11,16 +11,11 @@
 #include <fmt/core.h>
 
 #include <mutex>
-#include <semaphore>
-#include <thread>
 
 namespace orvanta {
 namespace {
 
 constexpr int statusInternalError = 500;
-/// Password hashes take a processor and 64 MiB each for a while. Those beyond these wait their turn, so that
-/// a flood of sign-ins leaves the other players a processor.
-const std::ptrdiff_t preparationSlots = std::max(1U, std::thread::hardware_concurrency() / 4);
 
 HttpResponse errorResponse(int status, int code, const std::string& message) {
     HttpResponse response = jsonResponse(toJson(ErrorMessage{code, message}));
@@ -108,8 +103,7 @@ private:
                 look(call);
             });
         };
-        preparing_.acquire();
-        const std::shared_ptr<void> slot(nullptr, [this](void*) { preparing_.release(); });
+        const std::scoped_lock oneAtATime(preparing_);
         return routed->first->prepare({request, options_, glance});
     }
 
@@ -172,7 +166,9 @@ private:
     const Clock& clock_;
     Rulebook rulebook_;
     std::mutex mutex_;
-    std::counting_semaphore<> preparing_{preparationSlots};
+    /// A password's hash takes a processor and 64 MiB of memory for a while. Three at a time made the other
+    /// players' slowest calls five times as slow as one at a time does, when sign-ins came in a flood.
+    std::mutex preparing_;
     Random random_;
     Store store_;
 };

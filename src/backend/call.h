@@ -2,7 +2,7 @@
 
 #include "engine/json.h"
 #include "engine/random.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 
 #include <cstdint>
 #include <map>

@@ -19,6 +19,7 @@
 #include "city/screens/research_selected.h"
 #include "city/shop.h"
 #include "city/training.h"
+#include "session/menu_id.h"
 #include "session/subsystems.h"
 
 namespace orvanta {

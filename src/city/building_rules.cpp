@@ -129,8 +129,11 @@ std::string_view upgradeRefusal(const UpgradeSituation& situation) {
     if (situation.level > situation.cityHallLevel) {
         return "You must increase the city hall to be able to continue increasing levels.";
     }
-    if (situation.wood < static_cast<float>(cost.wood) || situation.iron < static_cast<float>(cost.iron)) {
-        return "Not enough resources.";
+    // Each level asks only for what it is paid in, so a balance below nothing does not stop a wooden upgrade.
+    if (situation.level < firstGoldLevel) {
+        const bool enough = situation.wood >= static_cast<float>(cost.wood) &&
+                            situation.iron >= static_cast<float>(cost.iron);
+        return enough ? "" : "Not enough resources.";
     }
     return situation.balance < hundredths(cost.gold) ? "Not enough gold." : "";
 }

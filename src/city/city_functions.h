@@ -1,13 +1,13 @@
 #pragma once
 
 // The city's server functions: buildings, research, training, cards and the wall. See
-// services/server_function.h.
+// services/function_protocol.h.
 
 #include "city/building_rules.h"
 #include "city/card_records.h"
 #include "city/defense_records.h"
 #include "city/training_records.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 #include "session/snapshot_records.h"
 
 #include <tuple>

@@ -12,8 +12,11 @@ namespace {
 /// The levels of the Barracks that each open a slot.
 constexpr std::array openingLevels{1, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 35};
 
-std::array<std::pair<int, float>, 3> byResource(const TroopCost& cost) {
-    return {{{Resource::FOOD, cost.food}, {Resource::IRON, cost.iron}, {Resource::WOOD, cost.wood}}};
+/// What the troop is paid in, and how much of each.
+std::vector<std::pair<int, float>> byResource(const TroopCost& cost) {
+    std::vector<std::pair<int, float>> parts{{Resource::FOOD, cost.food}, {Resource::IRON, cost.iron}};
+    if (cost.wood) parts.emplace_back(Resource::WOOD, *cost.wood);
+    return parts;
 }
 
 enum class Progress { None, Counted, Finished };

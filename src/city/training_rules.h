@@ -43,7 +43,8 @@ SlotSet firstSlots(int count);
 struct TroopCost {
     int food = 0;
     int iron = 0;
-    int wood = 0;
+    /// Only the monster types are paid in wood.
+    std::optional<int> wood;
 };
 
 TroopCost troopCost(int type, int costPerTroops);

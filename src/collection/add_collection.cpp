@@ -15,6 +15,7 @@
 #include "collection/screens/shared_screens.h"
 #include "collection/screens/spell_book.h"
 #include "collection/screens/token_rewards.h"
+#include "session/menu_id.h"
 #include "session/subsystems.h"
 
 namespace orvanta {

@@ -1,12 +1,12 @@
 #pragma once
 
-// The collection's server functions: collectibles, items, blends. See services/server_function.h.
+// The collection's server functions: collectibles, items, blends. See services/function_protocol.h.
 
 #include "city/building_rules.h"
 #include "collection/blend_records.h"
 #include "collection/inventory_records.h"
 #include "collection/item_records.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 #include "session/snapshot_records.h"
 
 #include <tuple>

@@ -14,6 +14,7 @@
 #include "economy/screens/shop_window.h"
 #include "economy/screens/stake_menu.h"
 #include "economy/stake.h"
+#include "session/menu_id.h"
 #include "session/subsystems.h"
 
 namespace orvanta {

@@ -1,12 +1,12 @@
 #pragma once
 
 // The economy's server functions: deposits, withdrawals, shops, the lottery, staking, referrals and
-// adverts. See services/server_function.h.
+// adverts. See services/function_protocol.h.
 
 #include "collection/item_records.h"
 #include "economy/records.h"
 #include "missions/battle_pass_records.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 #include "session/snapshot_records.h"
 
 #include <tuple>

@@ -31,6 +31,8 @@ public:
     void skipButton();
     Task<> confirmSkipButton();
     void closeSkip() { confirmSkip.hide(); }
+    /// The free wheel has stopped and shows its prize.
+    void endFreeSpin() { isRoulette = false; }
 
     /// The CRC-32 of the text's Base64 form, in decimal.
     std::string generateChecksum(std::string_view text) const;

@@ -6,7 +6,8 @@
 //     ORVANTA_RECORD(Prize, gold, name)
 //
 // Keys match in any letter case, unknown keys are ignored, absent and null keys keep their defaults,
-// and members are written in order. Numbers and texts are accepted for one another.
+// and members are written in order. Numbers and texts are accepted for one another. A member left out of
+// the list would be neither read nor written, nor saved by the back end, so the build counts them.
 
 #include "engine/read_error.h"
 #include "engine/time.h"
@@ -22,7 +23,21 @@
 #include <string>
 #include <vector>
 
-#define ORVANTA_RECORD(Type, ...) BOOST_DESCRIBE_STRUCT(Type, (), (__VA_ARGS__))
+#define ORVANTA_RECORD(Type, ...)                                                                            \
+    BOOST_DESCRIBE_STRUCT(Type, (), (__VA_ARGS__))                                                           \
+    ORVANTA_COUNT_MEMBERS(Type, __VA_ARGS__)
+
+// Counting the members costs about a third more compile time, so the sanitize build does it (see
+// ORVANTA_CHECK_RECORDS in CMakeLists.txt).
+#ifdef ORVANTA_CHECK_RECORDS
+#include <boost/pfr/tuple_size.hpp>
+#include <boost/preprocessor/variadic/size.hpp>
+#define ORVANTA_COUNT_MEMBERS(Type, ...)                                                                     \
+    static_assert(boost::pfr::tuple_size_v<Type> == BOOST_PP_VARIADIC_SIZE(__VA_ARGS__),                     \
+                  "ORVANTA_RECORD(" #Type ", ...) must list every member of " #Type);
+#else
+#define ORVANTA_COUNT_MEMBERS(Type, ...)
+#endif
 
 namespace orvanta {
 namespace json {

@@ -26,7 +26,8 @@ Scene::~Scene() {
 
 void* Scene::lookUp(const void* key, const std::type_info& type) const {
     const auto found = objects_.find(key);
-    if (found == objects_.end()) throw std::logic_error(fmt::format("The scene holds no {}.", type.name()));
+    if (found == objects_.end())
+        throw std::logic_error(fmt::format("The scene holds no {}.", boost::core::demangle(type.name())));
     return found->second;
 }
 

@@ -14,6 +14,7 @@
 #include "missions/screens/notifications.h"
 #include "missions/screens/stage.h"
 #include "missions/utc_day_change_watcher.h"
+#include "session/menu_id.h"
 #include "session/subsystems.h"
 
 namespace orvanta {

@@ -7,6 +7,7 @@
 #include "services/authentication.h"
 #include "session/cloud_api.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 
 namespace orvanta {
 namespace {

@@ -6,6 +6,7 @@
 #include "session/bonus.h"
 #include "session/cloud_api.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 
 namespace orvanta {
@@ -71,8 +72,8 @@ Task<> Missions::MissionClaim(int missionLevel, int missionNumber) {
         stageAndNumber(missionLevel, missionNumber));
     co_await keepMissions(get<CloudApi>().Call<remote::GetMissions>());
     if (!claim) co_return;
-    showResult(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData), claim->heroeName,
-               claim->ozmarName);
+    showResult(claim->paid.value_or(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData)),
+               claim->heroeName, claim->ozmarName);
 }
 
 Task<> Missions::MissionClaimAll() {

@@ -1,14 +1,14 @@
 #pragma once
 
 // The missions' server functions: stage missions, daily quests, the battle pass and events. See
-// services/server_function.h.
+// services/function_protocol.h.
 
 #include "collection/item_records.h"
 #include "missions/battle_pass_records.h"
 #include "missions/daily_quest_records.h"
 #include "missions/event_records.h"
 #include "missions/records.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 
 #include <tuple>
 

@@ -89,14 +89,6 @@ ORVANTA_RECORD(MissionUpdateData, missionLevel, missionNumber, typeUpdate)
 /// In place of a hero's or an Ozmar's name, when none gained experience.
 inline constexpr std::string_view nameNotFound = "not found";
 
-/// The claimed mission with its rewards before bonuses, and who gained its experience.
-struct RewardsMissionData {
-    MissionsData totalData;
-    std::string heroeName;
-    std::string ozmarName;
-};
-ORVANTA_RECORD(RewardsMissionData, totalData, heroeName, ozmarName)
-
 /// The six rewards of a mission or a quest. As the reply to a claim of all, they are final totals.
 struct RewardsMissionAll {
     int honor = 0;
@@ -109,5 +101,16 @@ struct RewardsMissionAll {
 ORVANTA_RECORD(RewardsMissionAll, honor, gold, exp, iron, wood, food)
 
 using MissionRewards = RewardsMissionAll;
+
+/// The claimed mission with its rewards before bonuses, and who gained its experience.
+struct RewardsMissionData {
+    MissionsData totalData;
+    std::string heroeName;
+    std::string ozmarName;
+    /// For an event mission, what was paid: its rewards were fixed at its launch, bonuses and all, and a
+    /// bonus may skip them, so the record's values and the bonuses cannot tell them.
+    std::optional<MissionRewards> paid;
+};
+ORVANTA_RECORD(RewardsMissionData, totalData, heroeName, ozmarName, paid)
 
 } // namespace orvanta

@@ -92,10 +92,8 @@ MissionRewards eventRewards(int stage, const BonusData& bonus) {
 MissionRewards eventRewards(int stage, const BonusData& bonus, float points) {
     const MissionRewards full = eventRewards(stage, bonus);
     const auto scaled = [points](auto reward) { return saturate(points * static_cast<float>(reward)) / 100; };
-    const MissionRewards earned{
+    return {
         .honor = scaled(full.honor), .gold = static_cast<float>(scaled(full.gold)), .exp = scaled(full.exp)};
-    const MissionRewards payable = withBonuses(withoutBonuses(earned, bonus), bonus);
-    return {.honor = payable.honor, .gold = earned.gold, .exp = payable.exp};
 }
 
 MissionRewards withoutBonuses(const MissionRewards& event, const BonusData& bonus) {

@@ -68,10 +68,11 @@ inline constexpr int eventMissionSeconds = 1800;
 MissionRewards eventRewards(int stage, const BonusData& bonus);
 
 /// The same for an army worth that many success points, where 100 earn the card's values. The gold is whole.
-/// A claim pays a whole value plus its bonus, which skips some numbers; those are rounded up to the next.
+/// A claim pays exactly these.
 MissionRewards eventRewards(int stage, const BonusData& bonus, float points);
 
-/// The honour, gold and experience that a mission's record must hold for its claim to pay these.
+/// The least honour, gold and experience to which the bonuses raise these, or past them where a bonus skips
+/// them: what a mission's record holds, since the screens add the bonuses to it.
 MissionRewards withoutBonuses(const MissionRewards& event, const BonusData& bonus);
 
 /// An event mission keeps the iron, wood and food of the mission whose place it takes.

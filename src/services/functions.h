@@ -2,7 +2,7 @@
 
 #include "engine/task.h"
 #include "services/failures.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 
 #include <cstdint>
 #include <map>

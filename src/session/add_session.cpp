@@ -4,6 +4,7 @@
 #include "session/load_data.h"
 #include "session/login_management.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 #include "session/player.h"
 #include "session/remote_config.h"

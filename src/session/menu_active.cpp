@@ -6,6 +6,7 @@
 #include "missions/daily_quest.h"
 #include "missions/screens/daily_mission_launch.h"
 #include "services/settings.h"
+#include "session/menu_id.h"
 
 #include <array>
 
@@ -76,14 +77,13 @@ void MenuActive::Close() {
 }
 
 void MenuActive::browseInventory() {
-    get<InventorySelect>().generalMenu = true;
-    open(MENU_INVENTORY);
+    get<InventorySelect>().openFor(PickFor::Browsing);
 }
 
 void MenuActive::openDailyQuest(int questId) {
     get<DailyQuest>().questId = questId;
     questId == 1 ? get<DailyMissionLaunch_1>().clearTroops() : get<DailyMissionLaunch_2>().clearTroops();
-    open(questId == 1 ? MENU_DAILY_MISSION : MENU_DAILY_2);
+    open(questId == 1 ? MenuId::MENU_DAILY_MISSION : MenuId::MENU_DAILY_2);
 }
 
 void MenuActive::tutorialBrowser() {

@@ -4,6 +4,7 @@
 #include "missions/daily_quest.h"
 #include "missions/screens/mission_complete.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 
 namespace orvanta {
@@ -88,11 +89,10 @@ void menuManagement::hideMenu(int id) {
 int menuManagement::topmostMenu() {
     int topmost = TOWN;
     int latest = 0;
-    for (int id = MENU_PROFILE; id <= MENU_DAILY_2; ++id) {
-        const Panel* panel = get<Layout>().findMenu(id);
-        if (!panel || !panel->active() || panel->state().order < latest) continue;
+    for (const auto& [id, panel] : get<Layout>().menus()) {
+        if (!panel.active() || panel.state().order < latest) continue;
         topmost = id;
-        latest = panel->state().order;
+        latest = panel.state().order;
     }
     return topmost;
 }

@@ -3,6 +3,7 @@
 #include "city/building_rules.h"
 #include "engine/component.h"
 #include "session/layout.h"
+#include "session/menu_id.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 
 namespace orvanta {
 

@@ -77,7 +77,9 @@ void Resources::update() {
         timeUpdateInventory = 0;
         drop(get<Player>().getInventory());
     }
+    // Gold is not produced, so it is redrawn as soon as the balance changes, not with the next second.
     currentGold.setText(goldText());
+    textValue[GOLD].setText(currentGold.text());
     loadingScreen.setActive(loadingFlag);
 }
 
@@ -108,7 +110,6 @@ void Resources::drawBar() {
         textValue[producer.resource].setText(
             outOf(formatNumber(roundHalfEven(*stock, 2)), formatNumber(GameResourcesData.WarehouseSize)));
     }
-    textValue[GOLD].setText(goldText());
     textValue[troopsLabel].setText(
         outOf(get<Training>().GameTrainingData.TroopsInCity, GameResourcesData.TotalPoblation));
 }

@@ -54,7 +54,8 @@ public:
     List<Label> textValue{this, "textValue", COUNT + 1};
     /// Iron, wood and food.
     List<Label> ratioValue{this, "ratioValue", producers.size()};
-    /// For the screens that spend gold: drawn every frame, where the bar is drawn once a second.
+    /// For the screens that spend gold. It and the bar's gold are drawn every frame; the rest of the bar once
+    /// a second.
     Label currentGold{this, "currentGold"};
     Panel loadingScreen{this, "loadingScreen", hidden};
 

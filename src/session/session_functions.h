@@ -1,8 +1,8 @@
 #pragma once
 
-// The session's server functions. See services/server_function.h for the shape of a declaration.
+// The session's server functions. See services/function_protocol.h for the shape of a declaration.
 
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 #include "session/records.h"
 #include "session/snapshot_records.h"
 

@@ -32,6 +32,8 @@ GameWindow::GameWindow(Scene& scene, Display& display, WebViewHost& webViews, Wi
     engine_.load(QUrl("qrc:/scenes/Main.qml"));
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
     if (!window_) throw std::runtime_error("The scenes could not be loaded.");
+    window_->installEventFilter(&bridge_);
+    placed_ = window_->size();
     // Qt 6.4 loses track of a row that is removed while it is made in the background, so none is.
     engine_.setIncubationController(nullptr);
     fillWindow();
@@ -54,13 +56,14 @@ QSize GameWindow::wantedSize() const {
 }
 
 void GameWindow::turn() {
-    if (window_->windowStates() == Qt::WindowNoState) {
+    if (window_->windowStates() == Qt::WindowNoState && window_->size() == placed_) {
         QRect turned{QPoint{}, wantedSize()};
         turned.moveCenter(window_->geometry().center());
         const QRect screen = window_->screen()->availableGeometry();
         turned.moveLeft(std::max(screen.left(), std::min(turned.left(), screen.right() - turned.width())));
         turned.moveTop(std::max(screen.top(), std::min(turned.top(), screen.bottom() - turned.height())));
         window_->setGeometry(turned);
+        placed_ = turned.size();
     }
     bridge_.setPortrait(display_.portrait());
 }

@@ -39,6 +39,8 @@ private:
     SceneBridge bridge_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
+    /// The size that the window was last given. Another one is the player's choice, and stays.
+    QSize placed_;
 };
 
 } // namespace orvanta

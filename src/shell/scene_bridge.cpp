@@ -2,7 +2,10 @@
 
 #include "engine/component.h"
 
+#include <QGuiApplication>
+#include <QInputEvent>
 #include <QQmlEngine>
+#include <QStyleHints>
 
 namespace orvanta {
 namespace {
@@ -45,6 +48,35 @@ void SceneBridge::sync() {
     std::vector<SceneNode::Change> changes;
     for (const auto& [name, view] : views_) view->refresh(changes);
     for (const auto& [node, signal] : changes) Q_EMIT(node->*signal)();
+}
+
+bool SceneBridge::followsClosely(double moment) const {
+    return pressTime_ >= moment &&
+           pressTime_ - moment < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+bool SceneBridge::eventFilter(QObject* watched, QEvent* event) {
+    const auto timestamp = [event] {
+        return static_cast<double>(static_cast<const QInputEvent*>(event)->timestamp());
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        pressTime_ = timestamp();
+        inputTime_ = pressTime_;
+        swallowing_ = followsClosely(changedAt_);
+        return swallowing_;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchUpdate:
+        return swallowing_;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        inputTime_ = timestamp();
+        return std::exchange(swallowing_, false);
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }
 
 void SceneBridge::act(const std::string& target, const std::function<void()>& action) {

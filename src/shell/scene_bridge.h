@@ -4,6 +4,8 @@
 
 #include <QtQmlIntegration>
 
+#include <limits>
+
 class QQmlEngine;
 
 namespace orvanta {
@@ -34,6 +36,22 @@ public:
     /// Runs what the player did. A failure goes to the log, and so to the error panel.
     void act(const std::string& target, const std::function<void()>& action);
 
+    /// When the latest press or release reached the window, by the clock of the window system's events;
+    /// before the first, minus infinity.
+    Q_INVOKABLE double inputTime() const { return inputTime_; }
+    /// Whether the latest press came within the double-click interval after that moment of `inputTime`: the
+    /// second half of a double click, which has not seen what the first half did.
+    Q_INVOKABLE bool followsClosely(double moment) const;
+
+    /// A panel has opened or closed, or a list has changed. A press that follows closely on the input before
+    /// that is swallowed, with the rest of its click: the second half of a double click would land on what
+    /// the player has not seen yet.
+    Q_INVOKABLE void noteChange() { changedAt_ = inputTime_; }
+
+    /// Notes the times of the presses and releases that reach the window it is installed on, and swallows
+    /// those that `noteChange` speaks of.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     void portraitChanged();
     /// The player used a node, "Shop/tabs/1", or a handler, "Shop.close". A frame should follow soon.
@@ -43,6 +61,10 @@ private:
     Scene& scene_;
     std::map<QString, SceneNode*> views_;
     bool portrait_ = false;
+    double inputTime_ = -std::numeric_limits<double>::infinity();
+    double pressTime_ = -std::numeric_limits<double>::infinity();
+    double changedAt_ = -std::numeric_limits<double>::infinity();
+    bool swallowing_ = false;
 };
 
 } // namespace orvanta

@@ -1,3 +1,4 @@
+#include "session/menu_id.h"
 #include "session/subsystems.h"
 #include "tavern/daily_rewards.h"
 #include "tavern/leader_board.h"

@@ -32,7 +32,12 @@ void DailyRewards::update() {
     const Instant moment = now();
     const Instant midnight = startOfDay(moment) + std::chrono::days{1};
     secondsDiference = secondsBetween(moment, midnight);
-    if (secondsDiference == 0 && !std::exchange(alreadyReset, true)) run(refreshAt(midnight));
+    // Armed again once a midnight has passed, so that a session left open sees every new day.
+    if (secondsDiference > 0) {
+        alreadyReset = false;
+    } else if (!std::exchange(alreadyReset, true)) {
+        run(refreshAt(midnight));
+    }
     mainPanelTime.setText(secondsDiference > 0 ? convertToHHMMSS(secondsDiference) : "");
 
     if (!get<RewardedAdsButton>().isRoulette) get<FreeRoulette>().setActive(isRoulette);

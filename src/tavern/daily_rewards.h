@@ -13,13 +13,15 @@ public:
     Task<> CheckDailyRewards();
     /// False if the back end gave no reward.
     Task<bool> ClaimDailyRewards();
+    /// The free wheel has stopped and shows its prize.
+    void endFreeSpin() { isRoulette = false; }
 
     std::optional<DailyRewardData> dailyRewardsData;
     /// The day of the streak, from 0.
     int daysDifference = 1;
     /// Until the next UTC midnight.
     int secondsDiference = 0;
-    /// The midnight refresh runs once in a run of the game.
+    /// The refresh for the coming midnight has started.
     bool alreadyReset = false;
     /// A day's free spin is running or due.
     bool isRoulette = false;

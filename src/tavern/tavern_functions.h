@@ -1,10 +1,10 @@
 #pragma once
 
 // The tavern's server functions: the wheels, the dice, the daily reward and the pools. See
-// services/server_function.h.
+// services/function_protocol.h.
 
 #include "collection/item_records.h"
-#include "services/server_function.h"
+#include "services/function_protocol.h"
 #include "session/records.h"
 #include "session/snapshot_records.h"
 #include "tavern/records.h"

@@ -42,13 +42,18 @@ TEST_F(SettingsFile, TheEnvironmentWinsAndIsNeverSaved) {
 TEST_F(SettingsFile, EveryOverrideIsReadUnderATurkishLocale) {
     const TurkishLocale turkish;
     if (!turkish.available()) GTEST_SKIP() << TurkishLocale::missing;
-    variables = {{"ORVANTA_SERVICES_ADDRESS", "https://services.example"},
-                 {"ORVANTA_SIGN_IN_PASSWORD", "from outside"},
-                 {"ORVANTA_WHITEPAPER_LINK", "https://paper.example"}};
-    const Settings settings = load();
-    EXPECT_EQ(settings.servicesAddress, "https://services.example");
-    EXPECT_EQ(settings.signInPassword, "from outside");
-    EXPECT_EQ(settings.whitepaperLink, "https://paper.example");
+    const std::string names[] = {"ORVANTA_SERVICES_ADDRESS",  "ORVANTA_USER_MANAGEMENT_ADDRESS",
+                                 "ORVANTA_WEB_SITE_ADDRESS",  "ORVANTA_DOCUMENTATION_ADDRESS",
+                                 "ORVANTA_ADDRESS_ECHO_LINK", "ORVANTA_CHAIN_API_ADDRESS",
+                                 "ORVANTA_WHITEPAPER_LINK",   "ORVANTA_GAME_GUIDE_LINK",
+                                 "ORVANTA_TERMS_LINK",        "ORVANTA_WALLET_GUIDE_LINK",
+                                 "ORVANTA_CHAT_SERVER_LINK",  "ORVANTA_SOCIAL_ACCOUNT_LINK",
+                                 "ORVANTA_API_KEY",           "ORVANTA_SIGN_IN_PASSWORD"};
+    const auto value = [](int index) { return "https://" + std::to_string(index) + ".example"; };
+    for (int index = 0; const std::string& name : names) variables[name] = value(++index);
+    EXPECT_EQ(toJson(load()),
+              toJson(Settings{value(1), value(2), value(3), value(4), value(5), value(6), value(7), value(8),
+                              value(9), value(10), value(11), value(12), value(13), value(14)}));
 }
 
 TEST_F(SettingsFile, ABadFileIsRefusedAndLeftAlone) {

@@ -3,6 +3,7 @@
 #include "city/screens/building_upgrade.h"
 #include "city/screens/center_menu.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 #include "session/resources.h"
 #include "support/test_game.h"
@@ -53,8 +54,9 @@ TEST(BuildingRules, OnlyTheFirstRefusalIsGiven) {
         {{.level = 4, .cityHallLevel = 3},
          "You must increase the city hall to be able to continue increasing levels."},
         {{.cost = {101, 50}, .wood = 101, .iron = 49.9F}, "Not enough resources."},
-        {{.cost = {.gold = 199}, .balance = 19899}, "Not enough gold."},
-        {{.level = 34, .cityHallLevel = 34, .cost = {.gold = 199}, .balance = 19900}, ""},
+        {{.level = 29, .cityHallLevel = 29, .cost = {101, 50}, .wood = 101, .iron = 50, .balance = -1}, ""},
+        {{.level = 30, .cityHallLevel = 30, .cost = {.gold = 199}, .balance = 19899}, "Not enough gold."},
+        {{.level = 34, .cityHallLevel = 34, .cost = {.gold = 199}, .wood = -1, .balance = 19900}, ""},
     };
     for (const auto& [situation, refusal] : cases) EXPECT_EQ(upgradeRefusal(situation), refusal);
 }

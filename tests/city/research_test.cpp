@@ -10,6 +10,7 @@
 #include "collection/ozmars.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "support/test_game.h"
 

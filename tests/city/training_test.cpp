@@ -49,6 +49,7 @@ TEST(TrainingRules, OneSecond) {
         {"counts down unpaid", {1}, {2}, {2}, {0, 9, 9, 9}, {2}, {1}, {0, 9, 9, 9}, 0},
         {"pays half in iron", {7}, {2}, {1}, {0, 9, 9, 9}, {1}, {60}, {0, 7, 9, 4}, 1},
         {"monsters take wood", {8}, {9999}, {1}, {0, 9, 9, 9}, {9999}, {60}, {0, 4, 4, 4}, 1},
+        {"others ask for no wood", {7}, {2}, {1}, {0, 9, -5, 9}, {1}, {60}, {0, 7, -5, 4}, 1},
         {"all or nothing", {10}, {1}, {1}, {0, 9, 4, 9}, {1}, {1}, {0, 9, 4, 9}, 0},
         {"lower slot first", {1, 1}, {1, 1}, {1, 1}, {0, 9, 0, 9}, {0, 1}, {60, 1}, {0, 7, 0, 4}, 1},
         {"past the limit", {1, 2}, {1, 1}, {1, 1}, {0, 9, 0, 10}, {0, 0}, {60, 60}, {0, 5, 0, 0}, 2},
@@ -64,6 +65,22 @@ TEST(TrainingRules, OneSecond) {
         EXPECT_EQ(training.CurrentTimePerTroop, padded(row.timersAfter));
         EXPECT_EQ(resources.ResourcesValue, row.stockAfter);
         EXPECT_EQ(countTroops(training.TotalTypeTroops), row.trained);
+    }
+}
+
+TEST(TrainingRules, ATownThatIsFullTrainsNoMore) {
+    for (const auto [inCity, trained] : {std::pair{4, 1}, {5, 0}, {6, 0}}) {
+        SCOPED_TRACE(inCity);
+        TrainingData training{.SelectedTroops = {militia},
+                              .CostPerTroops = 5,
+                              .QuantityTroops = {1},
+                              .TimePerTroop = 60,
+                              .CurrentTimePerTroop = {1},
+                              .TroopsInCity = inCity};
+        completeQueue(training);
+        ResourcesData resources{.ResourcesValue = {0, 9, 9, 9}, .TotalPoblation = 5};
+        trainOneSecond(training, resources, firstSlots(1));
+        EXPECT_EQ(countTroops(training.TotalTypeTroops), trained);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "city/screens/defense_select.h"
 #include "collection/screens/inventory_select.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "support/test_game.h"
 

@@ -11,6 +11,7 @@
 #include "engine/lookup.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "session/utility.h"
 

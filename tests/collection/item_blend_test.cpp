@@ -2,6 +2,7 @@
 #include "collection/screens/blend_items.h"
 #include "collection/stocked.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 
 namespace orvanta {

@@ -5,6 +5,7 @@
 #include "collection/picker_fixture.h"
 #include "collection/screens/ozmars_menu.h"
 #include "session/bonus.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 #include "session/resources.h"
 

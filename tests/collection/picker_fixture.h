@@ -6,6 +6,7 @@
 #include "collection/ozmars.h"
 #include "collection/screens/inventory_select.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 
 namespace orvanta {
 

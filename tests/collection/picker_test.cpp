@@ -1,6 +1,7 @@
 #include "collection/blend.h"
 #include "collection/picker_fixture.h"
 #include "collection/screens/blend_picker.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 
 namespace orvanta {

@@ -11,6 +11,7 @@
 #include "missions/screens/daily_mission_launch.h"
 #include "missions/screens/mission_launch.h"
 #include "session/bonus.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 
 namespace orvanta {
@@ -52,10 +53,8 @@ protected:
             };
         };
         const auto wall = [this] {
-            picker.generalMenu = false;
-            picker.defenseMenu = true;
-            picker.currentMenuInventory = InventorySelect::HEROES;
-            show(MENU_INVENTORY);
+            picker.openFor(PickFor::WallHero);
+            game.frame();
         };
         return {{"mission", MENU_MISSION_LAUNCH, [this] { askForHero(game.get<MissionLaunch>()); }, id,
                  leads(game.get<Missions>(), id)},

@@ -210,6 +210,12 @@ TEST_F(TwoFriends, TheBackEndTakesOneValidCodeInTime) {
     EXPECT_EQ(ana.refusalOf("TestAddGoldReferal", "gold", "100"), Refusal::NotFound);
 }
 
+TEST_F(TwoFriends, ACodeMayStillBeEnteredAtTheEndOfTheFifthDay) {
+    ben.skip(ReferralRules::entryPeriod);
+    EXPECT_TRUE(ben.get<ReferralProgram>().lacksCodeWithin(ReferralRules::entryPeriod));
+    EXPECT_EQ(ben.refusalOf("AddReferalCode", "referralCode", codeOf(ana)), 0);
+}
+
 TEST(ReferralList, HoldsFiftyOfTheReferredPlayersWhoHaveAScore) {
     TestGame game;
     game.signInAsGuest();

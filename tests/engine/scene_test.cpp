@@ -83,6 +83,15 @@ TEST_F(SceneTest, HandlersAreCalledByNameAndUnknownOnesAreLoud) {
     EXPECT_THROW(second.call("subtract"), std::logic_error);
 }
 
+TEST_F(SceneTest, AMissingServiceIsNamedAsInTheSource) {
+    try {
+        scene.get<SceneTest>();
+        FAIL() << "nothing was thrown";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The scene holds no orvanta::(anonymous namespace)::SceneTest.");
+    }
+}
+
 TEST_F(SceneTest, AReplyAfterItsTaskWasCancelledIsIgnored) {
     const Completion<int> reply;
     int received = 0;

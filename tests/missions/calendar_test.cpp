@@ -8,6 +8,7 @@
 #include "missions/screens/mission_launch.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>

@@ -7,6 +7,7 @@
 #include "missions/screens/daily_mission_launch.h"
 #include "missions/screens/daily_mission_rewards.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 #include "session/utility.h"
 #include "support/test_game.h"

@@ -8,6 +8,7 @@
 #include "missions/missions.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 #include "support/test_game.h"
 #include "tavern/rules.h"
@@ -337,10 +338,14 @@ TEST_F(MissionsTest, AnEventMissionMustFitItsWindowAndScoresForTheTeam) {
     launch(request);
     game.skip(30min);
     expectPaidAsShown([&] { return missions().MissionClaim(0, number); });
-    const MissionRewards promised = eventRewards(0, game.get<Bonus>().GameBonusData, points);
-    EXPECT_EQ(missions().missionComplete_Honor, promised.honor);
-    EXPECT_EQ(missions().missionComplete_Exp, promised.exp);
-    EXPECT_FLOAT_EQ(missions().missionComplete_Gold, promised.gold);
+    // What the card shows, times the army's points, as the launch screen showed it.
+    const MissionRewards card = eventRewards(0, game.get<Bonus>().GameBonusData);
+    const auto share = [&](auto reward) {
+        return static_cast<int>(points * static_cast<float>(reward)) / 100;
+    };
+    EXPECT_EQ(missions().missionComplete_Honor, share(card.honor));
+    EXPECT_EQ(missions().missionComplete_Exp, share(card.exp));
+    EXPECT_FLOAT_EQ(missions().missionComplete_Gold, static_cast<float>(share(card.gold)));
 
     game.await(event.GetAllEventMissions());
     game.await(event.UpdateCurrentTeamPoints());

@@ -123,18 +123,19 @@ TEST(EventMissions, RewardsScaleWithTheArmysPoints) {
     EXPECT_EQ(std::tuple(scaled.honor, scaled.gold, scaled.exp), std::tuple(331, 0, 70));
 }
 
-TEST(EventMissions, PromiseOnlyWhatAClaimCanPay) {
+TEST(EventMissions, TheArmysPointsEarnTheirShareOfTheCard) {
     const BonusData bonus = bonuses({{BonusKind::MissionHonorBonus, 35},
                                      {BonusKind::MissionExperienceBonus, 80},
                                      {BonusKind::MissionGoldBonus, 15}});
     const MissionRewards card = eventRewards(0, bonus);
     for (int points = 0; points <= 300; ++points) {
-        const MissionRewards promised = eventRewards(0, bonus, static_cast<float>(points));
-        const MissionRewards paid = withBonuses(withoutBonuses(promised, bonus), bonus);
-        ASSERT_EQ(std::pair(paid.honor, paid.exp), std::pair(promised.honor, promised.exp)) << points;
-        ASSERT_FLOAT_EQ(paid.gold, promised.gold);
-        const int roundedUp = promised.honor - card.honor * points / 100;
-        ASSERT_TRUE(roundedUp == 0 || roundedUp == 1) << points;
+        const auto share = [&](auto reward) {
+            return static_cast<int>(points * static_cast<float>(reward)) / 100;
+        };
+        const MissionRewards shown = eventRewards(0, bonus, static_cast<float>(points));
+        ASSERT_EQ(std::tuple(shown.honor, shown.exp, shown.gold),
+                  std::tuple(share(card.honor), share(card.exp), static_cast<float>(share(card.gold))))
+            << points;
     }
 }
 

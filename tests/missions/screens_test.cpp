@@ -14,6 +14,7 @@
 #include "missions/screens/stage.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "session/screens/session_pop_up.h"
 #include "session/utility.h"

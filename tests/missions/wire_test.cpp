@@ -24,7 +24,10 @@ TEST(MissionWire, Missions) {
     expectRoundTrip<MissionTotal>(R"({"MissionTotalData":[)" + mission + "]}");
     expectRoundTrip<HistoryMissions>(R"({"Data":[)" + mission + R"(,null],"StatusMission":[1,0]})");
     expectRoundTrip<RewardsMissionData>(R"({"totalData":)" + mission +
-                                        R"(,"heroeName":"General","ozmarName":"Zeus"})");
+                                        R"(,"heroeName":"General","ozmarName":"Zeus","paid":null})");
+    expectRoundTrip<RewardsMissionData>(
+        R"({"totalData":)" + mission +
+        R"(,"heroeName":"General","ozmarName":"Zeus","paid":{"honor":331,"gold":2,"exp":70,"iron":0,"wood":0,"food":9.5}})");
 }
 
 TEST(MissionWire, DailyQuests) {

@@ -3,6 +3,7 @@
 #include "missions/daily_quest.h"
 #include "missions/screens/mission_complete.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 #include "support/test_game.h"
 

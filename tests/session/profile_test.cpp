@@ -60,6 +60,7 @@ TEST(ProfileRules, HonourIsShortenedWithTiesToEven) {
 
 TEST(ProfileRules, ThePoolShareIsAWholePercentage) {
     EXPECT_EQ(poolSharePercent(1234, 10'000), 12);
+    EXPECT_EQ(poolSharePercent(1299, 10'000), 13);
     EXPECT_EQ(poolSharePercent(125, 1000), 12);
     EXPECT_EQ(poolSharePercent(29, 100), 29);
     EXPECT_EQ(poolSharePercent(5, 0), 0);

@@ -65,6 +65,13 @@ TEST_F(ResourcesTest, TheBarFollowsWholeSeconds) {
     EXPECT_NEAR(resources.amount(Resource::IRON), 101.54, 0.01) << "the fraction was dropped";
 }
 
+TEST_F(ResourcesTest, TheBarsGoldFollowsTheBalanceWithinTheSecond) {
+    game.frame();
+    resources.currentPlayerBalance.Balance = 98765;
+    game.frame();
+    EXPECT_EQ(resources.textValue[Resource::GOLD].text(), "987.65");
+}
+
 TEST_F(ResourcesTest, AnEmptySnapshotIsDrawnWithoutFailing) {
     applySnapshot("");
     game.advance(3s);

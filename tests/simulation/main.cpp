@@ -15,7 +15,7 @@ void report(const Tally& tally) {
     }
     fmt::print("\nRefused, on a sound network:\n");
     for (const auto& [refusal, count] : tally.refusals) fmt::print("{:6} {}\n", count, refusal);
-    fmt::print("{} calls reached the back end again, {} of them answered already and charged once.\n",
+    fmt::print("{} calls reached the back end again; {} of them had been answered, and changed nothing.\n",
                tally.triedAgain, tally.answeredAgain);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/lookup.h"
 #include "engine/text.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/screens/error_handler.h"
 #include "session/screens/error_menu.h"
 #include "session/screens/session_pop_up.h"

@@ -1,6 +1,7 @@
 #include "simulation/moves.h"
 
 #include "engine/text.h"
+#include "session/layout.h"
 #include "session/menu_active.h"
 #include "simulation/scene_taps.h"
 

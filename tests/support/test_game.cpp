@@ -72,8 +72,11 @@ void TestGame::frame() {
     // Two quiet frames: one component may leave a request that an earlier one serves.
     constexpr int mostFrames = 100;
     for (int frames = 0, quiet = 0; quiet < 2; ++frames) {
-        if (frames == mostFrames)
-            throw std::runtime_error("The game keeps sending " + network.sent.back().route);
+        if (frames == mostFrames) {
+            throw std::runtime_error(network.sent.empty()
+                                         ? "The game never settles"
+                                         : "The game keeps sending " + network.sent.back().route);
+        }
         scene_->frame();
         const bool pageClosed = web.deliver();
         quiet = network.deliver() || pageClosed ? 0 : quiet + 1;

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <locale>
 #include <string>
 
 namespace orvanta {
 
-/// Makes Turkish the process's locale, C and C++ alike, for as long as it lives: its letter i has no
-/// capital I, so it catches case mapping that a locale can turn. Where the machine has no Turkish locale,
-/// one is built in a scratch folder. A test checks `available()` and skips where neither can be done.
+/// Makes Turkish the C library's locale, which the character functions follow, for as long as it lives: its
+/// letter i has no capital I, so it catches case mapping that a locale can turn. Where the machine has no
+/// Turkish locale, one is built in a scratch folder. A test checks `available()` and skips where neither can
+/// be done.
 class TurkishLocale {
 public:
     static constexpr const char* name = "tr_TR.UTF-8";
@@ -24,7 +25,7 @@ public:
         }
     }
     ~TurkishLocale() {
-        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, "C");
         if (built_.empty()) return;
         ::unsetenv("LOCPATH");
         std::filesystem::remove_all(built_);
@@ -36,12 +37,7 @@ public:
 
 private:
     bool adopt() {
-        try {
-            std::locale::global(std::locale(name));
-            available_ = true;
-        } catch (const std::runtime_error&) {
-            available_ = false;
-        }
+        available_ = std::setlocale(LC_ALL, name) != nullptr;
         return available_;
     }
 

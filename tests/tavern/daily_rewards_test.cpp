@@ -126,20 +126,21 @@ TEST_F(DailyClaim, ADayIsPaidOnceAndAMissedDayStartsTheWeekAnew) {
     EXPECT_EQ(week(), "!......");
 }
 
-TEST_F(DailyClaim, TheFirstMidnightOfARunBringsTheNextDayOnceItHasCome) {
+TEST_F(DailyClaim, EveryMidnightOfARunBringsTheNextDayOnceItHasCome) {
     game.tap(menu().claimButton);
     skipToBeforeMidnight(61s);
     EXPECT_EQ(menu().nextDay.text(), "Next day in: 00:01:01");
-    game.network.sent.clear();
 
-    skipToBeforeMidnight(500ms);
-    EXPECT_EQ(game.get<DailyRewards>().mainPanelTime.text(), "");
-    game.skip(500ms);
-    EXPECT_EQ(week(), "x!.....");
-
-    skipToBeforeMidnight(500ms);
-    game.advance(2s);
-    EXPECT_EQ(game.network.count("GetDailyReward"), 1);
+    for (const std::string nextWeek : {"x!.....", "xx!...."}) {
+        game.network.sent.clear();
+        skipToBeforeMidnight(500ms);
+        EXPECT_EQ(game.get<DailyRewards>().mainPanelTime.text(), "");
+        game.skip(500ms);
+        EXPECT_EQ(week(), nextWeek);
+        game.advance(2s);
+        EXPECT_EQ(game.network.count("GetDailyReward"), 1) << nextWeek;
+        game.tap(menu().claimButton);
+    }
 }
 
 TEST_F(DailyClaim, ALostSessionOrAFailedCallShowsNoReward) {

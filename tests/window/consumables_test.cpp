@@ -2,6 +2,7 @@
 #include "collection/d_inventory.h"
 #include "collection/screens/consumibles.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "shell/game_window.h"
 #include "window/items.h"
 #include "window/window_driver.h"

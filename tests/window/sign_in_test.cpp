@@ -1,6 +1,7 @@
 #include "session/resources.h"
 #include "session/rules.h"
 #include "shell/game_window.h"
+#include "window/items.h"
 #include "window/window_driver.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,34 @@ TEST(SignInWindow, TheDeviceButtonLeadsToATownWhereIronGrows) {
     player.advance(1min);
     EXPECT_FALSE(player.sees(before));
     EXPECT_TRUE(player.sees(ironInStore()));
+}
+
+TEST(SignInWindow, ASizeThatThePlayerChoseIsKeptWhenTheTownOpens) {
+    TestGame game;
+    WindowDriver player(game);
+    player.window().window().resize(1000, 800);
+    player.settle();
+    player.playAsGuest();
+    EXPECT_EQ(player.window().window().size(), QSize(1000, 800));
+}
+
+TEST(SignInWindow, TheTitleStandsBesideTheTempleInAWideWindow) {
+    for (const WindowSize town : {WindowSize{720, 1280}, WindowSize{450, 800}, WindowSize{480, 854}}) {
+        TestGame game;
+        WindowDriver player(game, town);
+        QQuickItem& root = *player.window().window().contentItem();
+        ASSERT_EQ(root.width(), town.height);
+        // The temple stands in the middle third of the picture, which is cropped to the window's width.
+        const double templeBegins = root.width() / 3;
+        const Items front = itemsInFront(root);
+        for (const QString name : {"ORVANTA", "Raise a city", "Play on this device", "Anchor Wallet"}) {
+            const auto found = std::ranges::find_if(
+                front, [&](const QQuickItem* item) { return textOf(*item).startsWith(name); });
+            ASSERT_NE(found, front.end()) << name.toStdString();
+            const QRectF box = (*found)->mapRectToScene({0, 0, (*found)->width(), (*found)->height()});
+            EXPECT_LT(box.right(), templeBegins) << name.toStdString() << " at " << town.height;
+        }
+    }
 }
 
 TEST(SignInWindow, AnUnreachableBackEndLeadsToTheErrorPanelAndBack) {

@@ -60,18 +60,33 @@ void WalletDriver::waitForDrawing() {
     waitUntil([&] { return evaluate("drawn") == "true"; }, "the wallet page to be drawn");
 }
 
-void WalletDriver::click(const std::string& selector) {
+QPoint WalletDriver::pointOf(const std::string& selector, double across) {
     waitFor(selector);
     const auto shares = fromJson<std::vector<double>>(
-        evaluate(fmt::format("(box => JSON.stringify([(box.left + box.right) / 2 / innerWidth, (box.top + "
+        evaluate(fmt::format("(box => JSON.stringify([(box.left + box.width * {}) / innerWidth, (box.top + "
                              "box.bottom) / 2 / innerHeight]))"
                              "({}.getBoundingClientRect())",
-                             elementAt(selector))));
+                             across, elementAt(selector))));
 
     QQuickWindow& window = window_.window().window();
     const QQuickItem* page = controlsNamed(itemsInFront(*window.contentItem()), "webPage").at(0);
-    const QPointF point = page->mapToScene({shares.at(0) * page->width(), shares.at(1) * page->height()});
-    QTest::mouseClick(&window, Qt::LeftButton, {}, point.toPoint());
+    return page->mapToScene({shares.at(0) * page->width(), shares.at(1) * page->height()}).toPoint();
+}
+
+void WalletDriver::click(const std::string& selector) {
+    QTest::mouseClick(&window_.window().window(), Qt::LeftButton, {}, pointOf(selector));
+}
+
+void WalletDriver::doubleClick(const std::string& selector, const std::string& between) {
+    constexpr double rightPart = 0.8;
+    constexpr int gap = 70;
+    const QPoint point = pointOf(selector, rightPart);
+    QQuickWindow& window = window_.window().window();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, point);
+    waitFor(between);
+    // QTest keeps clicks apart by moving its clock past the double-click interval after each release.
+    QTest::lastMouseTimestamp += gap - QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(&window, Qt::LeftButton, {}, point);
 }
 
 void WalletDriver::type(const std::string& selector, const std::string& text) {

@@ -3,6 +3,8 @@
 #include "backend/server.h"
 #include "window/window_driver.h"
 
+#include <QPoint>
+
 namespace orvanta {
 
 /// For as long as it lives, the game opens the real wallet pages in place of the fake ones: served over
@@ -18,6 +20,9 @@ public:
     /// Returns once the element has been drawn, and so is fit for a screenshot.
     void waitFor(const std::string& selector);
     void click(const std::string& selector);
+    /// Clicks the right part of an element twice, 70 ms apart, as a quick double click does; the page has
+    /// shown the element `between` before the second click comes.
+    void doubleClick(const std::string& selector, const std::string& between);
     /// Replaces the text of a field, key by key.
     void type(const std::string& selector, const std::string& text);
     std::string read(const std::string& selector);
@@ -32,6 +37,8 @@ public:
 private:
     void waitUntil(const std::function<bool()>& condition, const std::string& what);
     void waitForDrawing();
+    /// In the window, a point of the element: its middle, or so far across it.
+    QPoint pointOf(const std::string& selector, double across = 0.5);
     void finishWith(const std::string& button);
 
     TestGame& game_;

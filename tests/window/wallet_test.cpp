@@ -95,6 +95,21 @@ TEST_F(WalletWindow, ThePagesSignWhatThePlayerApprovesForTheAccountThatSignedIn)
     EXPECT_EQ(game.get<Blend>().transactionID, transactions().at(1).id);
 }
 
+TEST_F(WalletWindow, ADoubleClickOnSignInApprovesNothing) {
+    signIn("Anchor Wallet", "bob");
+    game.get<DepositWithdrawMenu>().currentDepositQuanity = 2.5F;
+    open(&Controller::depositWax);
+    // As on a device where nobody has signed in to the page yet.
+    wallet.evaluate("localStorage.removeItem('signer'); transact()");
+    wallet.type("#account", "bob");
+    wallet.doubleClick("#confirm", "#approval:not([hidden]) #approve");
+    wallet.waitFor("#approval:not([hidden])");
+    EXPECT_EQ(wallet.evaluate("$('#approve').disabled"), "false");
+    EXPECT_TRUE(transactions().empty());
+    wallet.approve();
+    EXPECT_EQ(transactions().size(), 1);
+}
+
 TEST_F(WalletWindow, ALinkOpensInTheDevicesBrowser) {
     player.tap("Anchor Wallet");
     wallet.evaluate("$('footer').innerHTML = '<a href=\"http://127.0.0.1:9/help\">Help</a>'");

@@ -12,6 +12,8 @@ namespace orvanta {
 namespace {
 
 constexpr Duration waitingStep = 250ms;
+/// From the release of the first click to the press of the second.
+constexpr int doubleClickGap = 70;
 
 WindowSizes sizesFor(WindowSize size) {
     const QSize landscape{size.width, size.height};
@@ -60,8 +62,44 @@ QQuickItem& WindowDriver::root() {
 }
 
 void WindowDriver::tap(const std::string& name, int nth) {
+    const bool doubled = std::ranges::any_of(doubleClicked_, [&](const std::string& word) {
+        return QString::fromStdString(name).contains(QString::fromStdString(word), Qt::CaseInsensitive);
+    });
+    if (doubled) return doubleTap(name, nth);
     QTest::mouseClick(&window().window(), Qt::LeftButton, {}, centreOf(reach(name, nth)).toPoint());
     settle();
+}
+
+WindowDriver::SecondClick WindowDriver::clickTwice(const std::string& name, int gap, int nth) {
+    QWindow* target = &window().window();
+    const QPoint point = centreOf(reach(name, nth)).toPoint();
+    QTest::mouseClick(target, Qt::LeftButton, {}, point);
+    settle();
+
+    SecondClick second;
+    const QMetaObject::Connection watch =
+        QObject::connect(&window().bridge(), &SceneBridge::acted,
+                         [&second](const std::string& what) { second.acted.push_back(what); });
+    const std::int64_t gold = game_.gold();
+    // QTest keeps clicks apart by moving its clock past the double-click interval after each release.
+    QTest::lastMouseTimestamp += gap - QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(target, Qt::LeftButton, {}, point);
+    settle();
+    QObject::disconnect(watch);
+    second.goldMoved = game_.gold() - gold;
+    return second;
+}
+
+void WindowDriver::doubleTap(const std::string& name, int nth) {
+    const SecondClick second = clickTwice(name, doubleClickGap, nth);
+    if (!second.acted.empty()) {
+        fail(fmt::format("The second click on \"{}\" acted on {}.", name, second.acted.front()));
+    }
+    if (second.goldMoved != 0) fail(fmt::format("The second click on \"{}\" moved gold.", name));
+}
+
+void WindowDriver::doubleClickControlsNamed(std::vector<std::string> words) {
+    doubleClicked_ = std::move(words);
 }
 
 void WindowDriver::type(const std::string& name, const std::string& text, int nth) {

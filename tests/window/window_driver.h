@@ -29,6 +29,20 @@ public:
 
     /// Scrolls the control into view if need be, and clicks its centre.
     void tap(const std::string& name, int nth = 0);
+    /// What the second of two clicks did.
+    struct SecondClick {
+        /// The nodes and handlers it used.
+        std::vector<std::string> acted;
+        std::int64_t goldMoved = 0;
+    };
+    /// Clicks twice, with so many milliseconds from the first release to the second press; the back end
+    /// answers the first click before the second comes.
+    SecondClick clickTwice(const std::string& name, int gap, int nth = 0);
+    /// Clicks twice, 70 ms apart, as a quick double click does. Throws when the second click acts, or the
+    /// player's gold moves with it.
+    void doubleTap(const std::string& name, int nth = 0);
+    /// From now on, `tap` double-clicks a control whose name holds one of these words, in any case.
+    void doubleClickControlsNamed(std::vector<std::string> words);
     /// Replaces the text of a field, key by key.
     void type(const std::string& name, const std::string& text, int nth = 0);
     /// Drags a slider's handle to a share, from 0 to 1, of its length.
@@ -77,6 +91,7 @@ private:
 
     TestGame& game_;
     std::unique_ptr<Parts> parts_;
+    std::vector<std::string> doubleClicked_;
 };
 
 } // namespace orvanta

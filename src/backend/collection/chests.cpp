@@ -85,11 +85,15 @@ private:
 
 ProducedReply<remote::UseChests> useChests(Call& call) {
     const DChests chest = takeItem(itemsOf(call).TotalDChests, call.argument(remote::UseChests::argument));
-    const ChestRewards rewards = ChestOpening{call, chestPlans.at(chest.chestRarity)}.open();
+    const ChestRewards rewards = openChest(call, chestPlans.at(chest.chestRarity));
     return {itemsOf(call), rewards, snapshotOf(call)};
 }
 
 } // namespace
+
+ChestRewards openChest(Call& call, const ChestPlan& plan) {
+    return ChestOpening{call, plan}.open();
+}
 
 void addChests(Rulebook& rulebook) {
     rulebook.add<remote::UseChests>(useChests);

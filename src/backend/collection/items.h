@@ -6,6 +6,8 @@
 
 namespace orvanta {
 
+struct ChestPlan;
+
 /// The caller's off-chain items, oldest first.
 DInventoryData& itemsOf(Call& call);
 std::string itemsReply(Call& call);
@@ -25,6 +27,8 @@ Item takeItem(std::vector<Item>& items, std::string_view position) {
 // refuses the call.
 DResources grantResourcePack(Call& call, int packKind, int quantity);
 DChests grantChest(Call& call, int chestRarity);
+/// Draws a chest's rewards by its plan and grants each.
+ChestRewards openChest(Call& call, const ChestPlan& plan);
 DTokens grantToken(Call& call, int itemRarity);
 DPowers grantPower(Call& call, int powerKind, int itemRarity);
 DExp grantExperienceItem(Call& call, int experience);

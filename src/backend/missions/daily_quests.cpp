@@ -52,12 +52,16 @@ struct DailyQuestBook {
 };
 ORVANTA_RECORD(DailyQuestBook, day, today, history)
 
+} // namespace
+
 DailyQuestReward drawExtraReward(Call& call) {
     std::array<int, tuning::dailyExtras.size()> weights{};
     std::ranges::transform(tuning::dailyExtras, weights.begin(), &tuning::DailyExtra::weight);
     const int type = call.random().weighted(weights);
     return {type, tuning::dailyExtras.at(type).quantity};
 }
+
+namespace {
 
 DailyQuestStats drawQuest(Call& call, const tuning::DailyQuestPlan& plan) {
     const int stage = town(call).User.CurrentLevel - 1;

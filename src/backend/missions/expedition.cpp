@@ -68,15 +68,24 @@ float chanceOnRecord(float chance) {
     return static_cast<float>(roundHalfEven(chance, 2));
 }
 
-Payout payRewards(Call& call, const MissionRewards& base, const std::string& heroId,
-                  std::string_view reason) {
-    const int experience = withBonuses(base, town(call).Bonus).exp;
+Payout payRewards(Call& call, const MissionRewards& base, const std::string& heroId, std::string_view reason,
+                  Settled settled) {
+    const auto withBonusesNow = [&] {
+        MissionRewards paid = withBonuses(base, town(call).Bonus);
+        if (settled == Settled::honorGoldAndExperience) {
+            paid.honor = base.honor;
+            paid.gold = base.gold;
+            paid.exp = base.exp;
+        }
+        return paid;
+    };
+    const int experience = withBonusesNow().exp;
     grantExperience(call, heroId, experience);
     grantSlottedOzmarsExperience(call, experience);
 
     // An Ozmar that has just gained a level raises the gold bonus, and the result screen counts that in.
     refreshBonuses(call);
-    MissionRewards paid = withBonuses(base, town(call).Bonus);
+    MissionRewards paid = withBonusesNow();
     const std::int64_t gold = toHundredths(paid.gold);
     paid.gold = toGold(gold);
     paid.exp = experience;

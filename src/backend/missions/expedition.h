@@ -29,8 +29,12 @@ struct Payout {
     std::string ozmarName;
 };
 
+/// What of the rewards was settled, bonuses and all, before the claim.
+enum class Settled { nothing, honorGoldAndExperience };
+
 /// The experience goes to the hero and to the Ozmars in the town's slots.
-Payout payRewards(Call& call, const MissionRewards& base, const std::string& heroId, std::string_view reason);
+Payout payRewards(Call& call, const MissionRewards& base, const std::string& heroId, std::string_view reason,
+                  Settled settled = Settled::nothing);
 
 /// A stage's rewards, scaled by a percentage, with iron, wood and food drawn by chance. Stages count from 0.
 MissionRewards drawRewards(Call& call, int stage, int scale);

@@ -20,8 +20,10 @@ struct MissionPlace {
     MissionsData mission;
     /// What a running event mission scores when it ends.
     std::optional<FlagEffort> flagEffort;
+    /// An event mission's honour, gold and experience, bonuses included, as its launch screen showed them.
+    std::optional<MissionRewards> promised;
 };
-ORVANTA_RECORD(MissionPlace, mission, flagEffort)
+ORVANTA_RECORD(MissionPlace, mission, flagEffort, promised)
 
 struct MissionBook {
     static constexpr std::string_view documentName = "missions";
@@ -128,9 +130,12 @@ void requireStopped(const MissionsData& mission) {
     require(mission.MissionStatus == MissionStatus::STOPPED, "That mission has been launched already.");
 }
 
-/// The launch screen's event rewards include the bonuses, and a claim adds those, so they are taken out here.
-void setEventRewards(MissionsData& mission, const BonusData& bonus, float points) {
-    const MissionRewards base = withoutBonuses(eventRewards(mission.MissionLevel - 1, bonus, points), bonus);
+/// The launch screen's event rewards include the bonuses, which the screens add to a record, so they are
+/// taken out of the record. The claim pays what was shown.
+void setEventRewards(MissionPlace& place, const BonusData& bonus, float points) {
+    MissionsData& mission = place.mission;
+    place.promised = eventRewards(mission.MissionLevel - 1, bonus, points);
+    const MissionRewards base = withoutBonuses(*place.promised, bonus);
     mission.MissionHonor = base.honor;
     mission.MissionGold = base.gold;
     mission.MissionExp = base.exp;
@@ -154,7 +159,7 @@ MissionTotal launch(Call& call) {
     mission.SuccessLaunchedMission = request.isEvent ? raisedChanceCap : estimate.chance;
     if (request.isEvent) {
         place.flagEffort = enterFlagWindow(call, mission, seconds, saturate(estimate.points));
-        setEventRewards(mission, town(call).Bonus, estimate.points);
+        setEventRewards(place, town(call).Bonus, estimate.points);
     }
     return missionsReply(call);
 }
@@ -208,8 +213,14 @@ MissionTotal reportFinished(Call& call) {
 
 Payout collect(Call& call, MissionPlace& place) {
     const MissionsData& mission = place.mission;
-    Payout payout =
-        payRewards(call, rewardsOf(mission), mission.HeroeID, fmt::format("mission {}", mission.MissionID));
+    MissionRewards rewards = rewardsOf(mission);
+    if (place.promised) {
+        rewards.honor = place.promised->honor;
+        rewards.gold = place.promised->gold;
+        rewards.exp = place.promised->exp;
+    }
+    Payout payout = payRewards(call, rewards, mission.HeroeID, fmt::format("mission {}", mission.MissionID),
+                               place.promised ? Settled::honorGoldAndExperience : Settled::nothing);
     replaceMission(call, place);
     return payout;
 }
@@ -219,8 +230,9 @@ RewardsMissionData claim(Call& call) {
     require(place.mission.MissionStatus == MissionStatus::COMPLETE, "That mission has nothing to claim.");
     MissionsData claimed = place.mission;
     claimed.MissionStatus = MissionStatus::CLAIMED;
+    const bool event = place.promised.has_value();
     const Payout payout = collect(call, place);
-    return {claimed, payout.heroName, payout.ozmarName};
+    return {claimed, payout.heroName, payout.ozmarName, event ? std::optional{payout.paid} : std::nullopt};
 }
 
 RewardsMissionAll claimAll(Call& call) {

@@ -1,6 +1,7 @@
 #include "city/screens/bottom_menu.h"
 
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 
 namespace orvanta {

@@ -196,7 +196,7 @@ void BuildingTraining::drawFigures() {
     const TroopCost cost = troopCost(selectedType(), training.CostPerTroops);
     CostPerTroopFood.setNumber(cost.food);
     CostPerTroopIron.setNumber(cost.iron);
-    CostPerTroopWood.setNumber(cost.wood);
+    CostPerTroopWood.setNumber(cost.wood.value_or(0));
     CostPerTroopTime.setText(convertToHHMMSS(training.TimePerTroop));
     CurentTroopsAndMaxSize.setText(
         outOf(training.TroopsInCity, get<Resources>().GameResourcesData.TotalPoblation));

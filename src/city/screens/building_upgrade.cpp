@@ -9,6 +9,7 @@
 #include "session/bonus.h"
 #include "session/documentation_rules.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
 
@@ -116,11 +117,7 @@ Task<> BuildingUpgrade::reduceCostDuration() {
 
 void BuildingUpgrade::selectOzmar() {
     if (!selectedBuilding() || powerUpLocked(*selectedBuilding(), now())) return;
-    auto& picker = get<InventorySelect>();
-    picker.generalMenu = false;
-    picker.ozmarBuildingMenu = true;
-    picker.currentMenuInventory = InventorySelect::OZMARS;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    get<InventorySelect>().openFor(PickFor::BuildingPowerUp);
 }
 
 Task<> BuildingUpgrade::removeOzmar() {

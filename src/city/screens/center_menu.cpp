@@ -3,6 +3,7 @@
 #include "city/building_rules.h"
 #include "engine/lookup.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/menu_management.h"
 
 namespace orvanta {

@@ -4,6 +4,7 @@
 #include "city/research.h"
 #include "city/screens/research_reduce_menu.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/out_of.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"

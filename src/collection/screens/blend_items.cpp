@@ -5,6 +5,7 @@
 #include "collection/screens/consumibles.h"
 #include "engine/lookup.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
 

@@ -44,8 +44,7 @@ void Blend_Select::selectType(int typeNFT) {
     const int kind = typeNFT > round && typeNFT <= 3 * round ? (typeNFT - 1) % round + 1 : typeNFT;
     auto& picker = get<InventorySelect>();
     picker.typeBlendMenu = picker.typeFilter = kind;
-    picker.blendMenu = true;
-    picker.currentMenuInventory = currentMenu;
+    picker.openFor(PickFor::Blend, currentMenu);
     selectRarity(step_);
     blendActionMenu.show();
 }

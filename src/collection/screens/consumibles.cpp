@@ -12,6 +12,7 @@
 #include "engine/lookup.h"
 #include "engine/text.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
@@ -181,10 +182,8 @@ Task<> Consumibles::usePowerReplaced() {
 
 void Consumibles::chooseExpTarget(int index) {
     auto& picker = get<InventorySelect>();
-    picker.expMenu = true;
-    picker.currentMenuInventory = InventorySelect::HEROES;
     picker.indexObj = index;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    picker.openFor(PickFor::Experience);
 }
 
 void Consumibles::takeItems(DInventoryData items) {

@@ -4,6 +4,8 @@
 #include "collection/inventory.h"
 #include "collection/item_rules.h"
 #include "engine/lookup.h"
+#include "session/menu_active.h"
+#include "session/menu_id.h"
 
 namespace orvanta {
 namespace {
@@ -87,6 +89,38 @@ void InventorySelect::setType(int tab, int type) {
     lastInventory = std::exchange(currentMenuInventory, tab);
     discardCards();
     closeTypeDropdown();
+}
+
+void InventorySelect::openFor(PickFor use, int blendTab) {
+    if (use == PickFor::Blend) {
+        blendMenu = true;
+        currentMenuInventory = blendTab;
+        return;
+    }
+    struct Mode {
+        PickFor use;
+        int tab;
+        bool building = false;
+        bool defense = false;
+        bool daily = false;
+        bool experience = false;
+    };
+    // The experience item leaves `generalMenu` as it is; browsing keeps the tab.
+    static constexpr Mode modes[] = {{PickFor::Browsing, 0},
+                                     {PickFor::OzmarSlot, OZMARS},
+                                     {PickFor::BuildingPowerUp, OZMARS, true},
+                                     {PickFor::MissionHero, HEROES},
+                                     {PickFor::DailyQuestHero, HEROES, false, false, true},
+                                     {PickFor::WallHero, HEROES, false, true},
+                                     {PickFor::Experience, HEROES, false, false, false, true}};
+    const Mode& mode = *std::ranges::find(modes, use, &Mode::use);
+    if (use != PickFor::Experience) generalMenu = use == PickFor::Browsing;
+    ozmarBuildingMenu = mode.building;
+    defenseMenu = mode.defense;
+    isDaily = mode.daily;
+    expMenu = mode.experience;
+    if (mode.tab != 0) currentMenuInventory = mode.tab;
+    get<MenuActive>().open(MenuId::MENU_INVENTORY);
 }
 
 void InventorySelect::closeButton() {

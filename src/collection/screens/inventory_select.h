@@ -8,12 +8,29 @@ namespace orvanta {
 
 struct HeroSelection;
 
-/// The one screen for browsing and picking Ozmars and heroes. Whoever opens it sets the mode and the tab
-/// first, and navigation finds the way back by them. A blend opens no menu: it shows the cards in the spell
-/// book.
+/// What the picker is opened for. Each sets the mode flags and the tab together.
+enum class PickFor {
+    Browsing,
+    OzmarSlot,
+    BuildingPowerUp,
+    MissionHero,
+    DailyQuestHero,
+    WallHero,
+    Experience,
+    Blend
+};
+
+/// The one screen for browsing and picking Ozmars and heroes. Whoever opens it says what for, and navigation
+/// finds the way back by the mode. A blend opens no menu: it shows the cards in the spell book.
 class InventorySelect : public Component, public InventoryTab {
 public:
     explicit InventorySelect(Node& parent);
+
+    /// Sets the mode of a use and its tab, and opens the menu. Browsing keeps the tab it was left on; a blend
+    /// shows `blendTab` and opens nothing.
+    void openFor(PickFor use, int blendTab = OZMARS);
+    /// A daily quest's screen is done with its hero, so that the next hero pick leads a mission.
+    void endDailyQuestPick() { isDaily = false; }
 
     void OzmarsButton() { changeTab(OZMARS); }
     void HeroesButton() { changeTab(HEROES); }
@@ -58,7 +75,8 @@ public:
     /// The tab that the picker was left from, or 0 to return to the town.
     int lastInventory = 0;
 
-    /// Just browsing. With no mode at all, a pick fills an Ozmar slot or leads a mission.
+    // The mode, set by `openFor`. Just browsing; with no mode at all, a pick fills an Ozmar slot or leads a
+    // mission.
     bool generalMenu = true;
     bool blendMenu = false;
     bool ozmarBuildingMenu = false;

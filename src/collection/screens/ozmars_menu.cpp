@@ -5,6 +5,7 @@
 #include "engine/lookup.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/screens/error_menu.h"
 
 namespace orvanta {
@@ -20,10 +21,7 @@ void OzmarsMenu::selectOzmar(int selectSlot) {
         return;
     }
     slotOzmarsSelected = selectSlot;
-    auto& picker = get<InventorySelect>();
-    picker.generalMenu = false;
-    picker.currentMenuInventory = InventorySelect::OZMARS;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    get<InventorySelect>().openFor(PickFor::OzmarSlot);
 }
 
 Task<> OzmarsMenu::removeOzmar(int selectSlot) {

@@ -10,6 +10,7 @@
 #include "missions/screens/portraits.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 
 #include <numeric>
 
@@ -78,12 +79,9 @@ Army ArmyScreen::army() const {
 
 void ArmyScreen::selectHeroe() {
     if (terms_.heroFixed) return;
-    auto& picker = get<InventorySelect>();
-    picker.generalMenu = false;
-    picker.isDaily = purpose_ == ArmyPurpose::DailyQuest;
-    picker.defenseMenu = purpose_ == ArmyPurpose::Wall;
-    picker.currentMenuInventory = InventorySelect::HEROES;
-    get<MenuActive>().open(MenuId::MENU_INVENTORY);
+    get<InventorySelect>().openFor(purpose_ == ArmyPurpose::Wall         ? PickFor::WallHero
+                                   : purpose_ == ArmyPurpose::DailyQuest ? PickFor::DailyQuestHero
+                                                                         : PickFor::MissionHero);
 }
 
 std::string_view ArmyScreen::whyNoMore(int troopType) const {

@@ -7,6 +7,7 @@
 #include "missions/screens/portraits.h"
 #include "session/bonus.h"
 #include "session/layout.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
@@ -87,7 +88,7 @@ void DailyMissionLaunch::closeButton() {
 
 void DailyMissionLaunch::close() {
     clearChoice();
-    get<InventorySelect>().isDaily = false;
+    get<InventorySelect>().endDailyQuestPick();
 }
 
 DailyMissionLaunch_1::DailyMissionLaunch_1(Node& parent)

@@ -14,7 +14,7 @@ LaunchScreen::LaunchScreen(Node& parent, std::string name, ArmyPurpose purpose, 
 Task<> LaunchScreen::startButton() {
     get<MenuActive>().MenuSelected = menuId_;
     get<MenuActive>().Close();
-    get<InventorySelect>().isDaily = false;
+    get<InventorySelect>().endDailyQuestPick();
 
     if (hero().currentHeroeNameSelected.empty()) {
         get<ErrorMenu>().open("Mission", "A heroe must be selected");

@@ -5,6 +5,7 @@
 #include "missions/screens/portraits.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
 

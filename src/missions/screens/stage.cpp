@@ -5,6 +5,7 @@
 #include "missions/missions.h"
 #include "session/login_management.h"
 #include "session/menu_active.h"
+#include "session/menu_id.h"
 #include "session/player.h"
 
 namespace orvanta {

@@ -129,8 +129,8 @@ void Roulette::SnapToNearestReward() {
 
 void Roulette::ShowRewards() {
     get<Roulette_Rewards>().showOnTop();
-    get<DailyRewards>().isRoulette = false;
-    get<RewardedAdsButton>().isRoulette = false;
+    get<DailyRewards>().endFreeSpin();
+    get<RewardedAdsButton>().endFreeSpin();
 }
 
 float Roulette::PredictFinalAngle() const {

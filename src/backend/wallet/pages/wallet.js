@@ -34,11 +34,17 @@ async function ask(route, body) {
     return reply;
 }
 
+// The second click of a double click has not seen what the first one did: the next step may have put
+// another button under it.
+function secondOfDoubleClick(event) {
+    return event.detail > 1;
+}
+
 // Holds the step's buttons while the action runs, and shows what went wrong.
 function byPlayer(action) {
     return async event => {
         const buttons = document.querySelectorAll("section:not([hidden]) .buttons button");
-        if (!event.isTrusted || [...buttons].every(button => button.disabled)) return;
+        if (!event.isTrusted || secondOfDoubleClick(event) || [...buttons].every(button => button.disabled)) return;
         buttons.forEach(button => button.disabled = true);
         await action().catch(error => showProblem(error.message));
         buttons.forEach(button => button.disabled = false);
@@ -89,7 +95,7 @@ async function askToApprove(route, request, describe) {
     if (!signer()) return askToSignIn(() => askToApprove(route, request, describe));
 
     const { account, key } = signer();
-    $("#refuse").onclick = () => answer(refused);
+    $("#refuse").onclick = event => { if (!secondOfDoubleClick(event)) answer(refused); };
     $("#approve").onclick = byPlayer(async () => answer((await ask(route, { account, key, ...request })).id));
     try {
         const holdings = await ask("holdings?account=" + encodeURIComponent(account));

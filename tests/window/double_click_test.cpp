@@ -1,0 +1,68 @@
+#include "backend/collection/items.h"
+#include "tour/areas.h"
+#include "tour/bindings.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orvanta {
+
+void PrintTo(const Area& area, std::ostream* out) {
+    *out << area.name;
+}
+
+namespace {
+
+/// Every control of the tour that spends, earns or confirms is clicked twice in quick succession: the second
+/// click must neither act nor move gold. The tour's own checks still hold, so it ends where a single click
+/// would have left it.
+class DoubleClicks : public testing::TestWithParam<Area> {};
+
+TEST_P(DoubleClicks, ActOnceAndPayOnce) {
+    const Area& area = GetParam();
+    const QTemporaryDir pictures;
+    Bindings bindings;
+    TestGame game;
+    Tour tour(game, area.name, {.folder = pictures.path().toStdString()}, bindings);
+    tour.doubleClickControlsNamed({"buy", "stake", "bet", "roll", "claim", "collect", "use", "confirm",
+                                   "approve", "home", "blend", "card", "launch", "upgrade", "donate", "send",
+                                   "spin", "finish"});
+    if (!area.startsAtTitle) tour.playAsGuest();
+    area.visit(tour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, DoubleClicks, testing::ValuesIn(allAreas()),
+                         [](const testing::TestParamInfo<Area>& info) { return info.param.name; });
+
+TEST(SeparateClicks, BuyAsOftenAsThePlayerClicks) {
+    TestGame game;
+    WindowDriver player(game);
+    player.playAsGuest();
+    player.tap("Shop");
+    player.tap("Chests");
+    const int justApart = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 10;
+    const std::int64_t gold = game.gold();
+    const WindowDriver::SecondClick second = player.clickTwice("buy", justApart);
+    EXPECT_EQ(second.acted.size(), 1);
+    EXPECT_LT(second.goldMoved, 0);
+    EXPECT_EQ(game.gold() - gold, 2 * second.goldMoved);
+}
+
+TEST(SeparateClicks, AStepCountsEachClickOfADoubleClick) {
+    TestGame game;
+    WindowDriver player(game);
+    player.playAsGuest();
+    game.arrange([](Call& call) { grantTroops(call, 0, 100); });
+    player.tap("Missions");
+    player.tap("stage1");
+    player.tap("start0");
+    player.tap("heroSlot");
+    player.tap("General");
+    EXPECT_FALSE(player.clickTwice("troopPlus0", 70).acted.empty());
+    EXPECT_EQ(player.read("troopCount0"), "2");
+}
+
+} // namespace
+} // namespace orvanta

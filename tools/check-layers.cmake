@@ -1,10 +1,11 @@
-# Fails when the back end, or a record or rule shared with it, includes a part of the game that the back end
-# must not see: a component, a screen, the call layer, the app or the shell.
+# Fails when the back end, or a record, rule or function declaration shared with it, includes a part of the game
+# that the back end must not see: a component, a screen, the call layer, the app or the shell.
 #
 #     cmake -DSOURCE_DIR=<the tree> -P tools/check-layers.cmake
 #
 # Such a file may include the standard library and other libraries (<...>), the engine, the services'
-# protocol headers, any record or rule, and, for a file of the back end, the back end's own files.
+# protocol headers, any record, rule or function declaration (`*_functions.h`), and, for a file of the back end, the
+# back end's own files.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,7 +17,8 @@ endif()
 set(allowed "backend/main.cpp -> app/settings_file.h")
 
 file(GLOB_RECURSE backend RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/backend/*.h" "${SOURCE_DIR}/src/backend/*.cpp")
-file(GLOB_RECURSE shared RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*rules*" "${SOURCE_DIR}/src/*records*")
+file(GLOB_RECURSE shared RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*rules*" "${SOURCE_DIR}/src/*records*"
+     "${SOURCE_DIR}/src/*_functions.h")
 list(APPEND backend ${shared})
 list(REMOVE_DUPLICATES backend)
 if(NOT backend)
@@ -31,7 +33,7 @@ foreach(file IN LISTS backend)
         get_filename_component(name "${header}" NAME)
         if(header MATCHES "^engine/"
            OR header MATCHES "^services/[^/]*protocol[^/]*\\.h$"
-           OR name MATCHES "(rules|records)"
+           OR name MATCHES "(rules|records|_functions\\.h$)"
            OR (file MATCHES "^backend/" AND header MATCHES "^backend/")
            OR "${file} -> ${header}" IN_LIST allowed)
             continue()
@@ -41,7 +43,8 @@ foreach(file IN LISTS backend)
 endforeach()
 
 if(faults)
-    message(FATAL_ERROR "The back end sees only the engine, the protocols, records and rules, and itself:\n${faults}")
+    message(FATAL_ERROR
+            "The back end sees only the engine, the protocols, records, rules and functions, and itself:\n${faults}")
 endif()
 list(LENGTH backend count)
 message(STATUS "${count} files of the back end, records and rules include only what they may.")

@@ -2,6 +2,7 @@
 
 #include "engine/json.h"
 #include "engine/random.h"
+#include "services/function_protocol.h"
 
 #include <cstdint>
 #include <map>
@@ -103,6 +104,28 @@ public:
         } catch (const ReadError&) {
             refuseArgument(name);
         }
+    }
+
+    /// A declared argument, read as its declared type.
+    template <class T>
+    ArgumentValue<T> argument(Parameter<T> declared) const {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return textArgument(declared.name);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            return int64Argument(declared.name);
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            if (!hasArgument(declared.name)) return std::nullopt;
+            return textArgument(declared.name);
+        } else {
+            static_assert(json::Record<T>,
+                          "A number of type int has its range: argument(declared, lowest, highest)");
+            return recordArgument<T>(declared.name);
+        }
+    }
+    template <class T>
+        requires std::is_same_v<ArgumentValue<T>, int>
+    int argument(Parameter<T> declared, int lowest, int highest) const {
+        return intArgument(declared.name, lowest, highest);
     }
 
     /// The caller's document.

@@ -38,6 +38,16 @@ struct Rulebook {
     /// Server functions by name. Each returns its reply text, or throws a Refusal.
     std::map<std::string, std::function<std::string(Call&)>, std::less<>> endpoints;
 
+    /// Serves a declared function. The handler returns the declared reply, which is written in its form.
+    template <ServerFunction F, class Handler>
+    void add(Handler handler) {
+        static_assert(std::is_same_v<std::invoke_result_t<Handler&, Call&>, ProducedReply<F>>,
+                      "The handler must give the declared reply.");
+        endpoints[std::string(F::name)] = [handler = std::move(handler)](Call& call) mutable {
+            return writeReply<F>(handler(call));
+        };
+    }
+
     /// Pages and the like, by method and path: "GET /WEB_WAX/Login". They need no sign-in, so their call has
     /// no player; its arguments are the query parameters and the members of a JSON body. A Refusal is
     /// answered with an ErrorMessage, and its code as the status.

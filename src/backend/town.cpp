@@ -147,14 +147,18 @@ int bonusOf(Call& call, int kind) {
     return totalBonus(town(call).Bonus, kind);
 }
 
-std::string snapshotReply(Call& call) {
+TotalPlayerDataJson snapshotOf(Call& call) {
     refreshBonuses(call);
     TotalPlayerDataJson snapshot = town(call);
     // These are kept elsewhere, and can change without the town.
     snapshot.Resources.ResourcesValue.at(Resource::GOLD) = static_cast<float>(call.gold()) / hundredths(1);
     snapshot.User.TotalHonor = saturate(call.score(seasonBoardId, call.player()));
     snapshot.User.CurrentRanking = call.rank(seasonBoardId, call.player()) + 1;
-    return toJson(snapshot);
+    return snapshot;
+}
+
+std::string snapshotReply(Call& call) {
+    return toJson(snapshotOf(call));
 }
 
 void grantResource(Call& call, int resource, float amount) {

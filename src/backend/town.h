@@ -21,7 +21,9 @@ void refreshBonuses(Call& call);
 /// The caller's total for a kind of bonus, in percent.
 int bonusOf(Call& call, int kind);
 
-/// The town as the text that endpoints answer with.
+/// The town as the game sees it, caught up to now.
+TotalPlayerDataJson snapshotOf(Call& call);
+/// The same as its JSON text.
 std::string snapshotReply(Call& call);
 
 /// A reward of iron, wood or food. Unlike production it may fill the warehouse beyond its size.

@@ -1,5 +1,6 @@
 #include "city/black_market.h"
 
+#include "city/city_functions.h"
 #include "engine/text.h"
 #include "session/resources.h"
 #include "session/utility.h"
@@ -7,20 +8,18 @@
 namespace orvanta {
 
 Task<> BlackMarket::GetBlackMarket_Militia() {
-    GameBlackMarketData = fromJson<BlackMarketData>(co_await ask("GetBlackMarket_Militia"));
+    const RaisedFlag busy{get<Utility>().isLoadingData};
+    GameBlackMarketData = co_await get<Functions>().call<remote::GetBlackMarket_Militia>();
+    log().debug("{}: {}", remote::GetBlackMarket_Militia::name, toJson(GameBlackMarketData));
 }
 
 Task<> BlackMarket::BuyBlackMarket_Militia() {
-    const auto parts = splitReply(co_await ask("BuyBlackMarket_Militia"), 2);
-    GameBlackMarketData = fromJson<BlackMarketData>(parts[0]);
-    get<Resources>().updateAllData(fromJson<TotalPlayerDataJson>(parts[1]));
-}
-
-Task<std::string> BlackMarket::ask(std::string endpoint) {
     const RaisedFlag busy{get<Utility>().isLoadingData};
-    std::string reply = co_await get<Functions>().call(endpoint);
-    log().debug("{}: {}", endpoint, reply);
-    co_return reply;
+    const auto parts = co_await get<Functions>().call<remote::BuyBlackMarket_Militia>();
+    log().debug("{}: {}", remote::BuyBlackMarket_Militia::name, parts.text(0));
+    parts.requireEveryPart();
+    GameBlackMarketData = parts.get<0>();
+    get<Resources>().updateAllData(parts.get<1>());
 }
 
 } // namespace orvanta

@@ -15,9 +15,6 @@ public:
 
     /// The offer that was read or bought last.
     BlackMarketData GameBlackMarketData;
-
-private:
-    Task<std::string> ask(std::string endpoint);
 };
 
 } // namespace orvanta

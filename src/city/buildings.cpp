@@ -1,5 +1,7 @@
 #include "city/buildings.h"
 
+#include "city/city_functions.h"
+#include "collection/collection_functions.h"
 #include "economy/premium_features.h"
 #include "engine/lookup.h"
 #include "session/bonus.h"
@@ -77,32 +79,29 @@ UpgradeSituation Buildings::situationOf(int kind, const BuildingData& data) cons
 }
 
 Task<bool> Buildings::SetUpgradeCode(int upgradeBType) {
-    return get<CloudApi>().callForSnapshot("SetUpgradeBuilding", "upgradeJson", std::to_string(upgradeBType));
+    return get<CloudApi>().callForSnapshot<remote::SetUpgradeBuilding>(upgradeBType);
 }
 
 Task<bool> Buildings::UpgradeFinishedCode(int upgradeBType) {
-    return get<CloudApi>().callForSnapshot("UpgradeFinishedBuilding", "buildingJson",
-                                           std::to_string(upgradeBType));
+    return get<CloudApi>().callForSnapshot<remote::UpgradeFinishedBuilding>(upgradeBType);
 }
 
 Task<bool> Buildings::ReduceCostBuildingCode(int buildingType) {
-    return get<CloudApi>().callForSnapshot("BuildingReduceCost", "buildingJson",
-                                           std::to_string(buildingType));
+    return get<CloudApi>().callForSnapshot<remote::BuildingReduceCost>(buildingType);
 }
 
 Task<bool> Buildings::ReduceTimeBuildingCode(int buildingType) {
-    return get<CloudApi>().callForSnapshot("BuildingReduceTime", "buildingJson",
-                                           std::to_string(buildingType));
+    return get<CloudApi>().callForSnapshot<remote::BuildingReduceTime>(buildingType);
 }
 
 Task<bool> Buildings::SetOzmarBuilding(std::string ozmarID, int buildingType) {
     const PowerUpBuilding powerUp{std::move(ozmarID), buildingType};
-    return get<CloudApi>().callForSnapshot("SetOzmarBuilding", "powerUpData", toJson(powerUp));
+    return get<CloudApi>().callForSnapshot<remote::SetOzmarBuilding>(powerUp);
 }
 
 Task<bool> Buildings::RemoveOzmarBuilding(std::string ozmarID, int buildingType) {
     const PowerUpBuilding powerUp{std::move(ozmarID), buildingType};
-    return get<CloudApi>().callForSnapshot("RemoveOzmarBuilding", "powerUpData", toJson(powerUp));
+    return get<CloudApi>().callForSnapshot<remote::RemoveOzmarBuilding>(powerUp);
 }
 
 } // namespace orvanta

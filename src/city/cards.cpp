@@ -1,5 +1,6 @@
 #include "city/cards.h"
 
+#include "city/city_functions.h"
 #include "session/cloud_api.h"
 #include "session/menu_management.h"
 #include "session/player.h"
@@ -7,24 +8,23 @@
 namespace orvanta {
 
 Task<> Cards::CheckCardSelection() {
-    auto reply = co_await get<CloudApi>().CallWithUpdate<CardsSelectionData>("CheckCardSelection");
+    auto reply = co_await get<CloudApi>().CallWithUpdate<remote::CheckCardSelection>();
     if (reply) GameCardsData = std::move(reply);
 }
 
 Task<> Cards::CheckCardTemp() {
-    auto reply = co_await get<CloudApi>().CallWithUpdate<TempCards>("CheckCardTemp");
+    auto reply = co_await get<CloudApi>().CallWithUpdate<remote::CheckCardTemp>();
     if (reply) GameTempCards = std::move(reply);
 }
 
 Task<> Cards::RerollCard() {
-    auto reply = co_await get<CloudApi>().CallWithUpdate<CardsSelectionData>("RerollCard");
+    auto reply = co_await get<CloudApi>().CallWithUpdate<remote::RerollCard>();
     if (reply) GameCardsData = std::move(reply);
     co_await CheckCardTemp();
 }
 
 Task<> Cards::SetNewCard(int cardNumber) {
-    auto reply =
-        co_await get<CloudApi>().CallWithUpdate<CardsSelectionData>("SetNewCard", "cardNumber", cardNumber);
+    auto reply = co_await get<CloudApi>().CallWithUpdate<remote::SetNewCard>(cardNumber);
     if (!reply) co_return;
     GameCardsData = std::move(reply);
     // With another pick due the menu stays open, and must not go on showing the offer that is spent.

@@ -1,5 +1,6 @@
 #include "city/defense.h"
 
+#include "city/city_functions.h"
 #include "city/defense_rules.h"
 #include "city/training_rules.h"
 #include "collection/inventory.h"
@@ -9,18 +10,17 @@
 namespace orvanta {
 
 Task<> Defense::GetCurrentAttack() {
-    keepWeekAndHero(co_await get<CloudApi>().CallWithUpdate<TotalDefenseData>("GetCurrentAttack"));
+    keepWeekAndHero(co_await get<CloudApi>().CallWithUpdate<remote::GetCurrentAttack>());
 }
 
 Task<> Defense::SaveRessources(std::vector<int> quantityRess) {
-    auto reply = co_await get<CloudApi>().CallWithUpdate<TotalDefenseData>("SaveRessources", "saveRess",
-                                                                           toJson(SaveRess{quantityRess}));
+    auto reply = co_await get<CloudApi>().CallWithUpdate<remote::SaveRessources>(SaveRess{quantityRess});
     if (reply) GameDefenseData = std::move(reply);
 }
 
 Task<> Defense::AddTroops(std::vector<int> quantityTypeTroops, std::string heroeID) {
-    keepWeekAndHero(co_await get<CloudApi>().CallWithUpdate<TotalDefenseData>(
-        "AddTroops", "saveTroops", toJson(SaveTroops{quantityTypeTroops, heroeID})));
+    keepWeekAndHero(
+        co_await get<CloudApi>().CallWithUpdate<remote::AddTroops>(SaveTroops{quantityTypeTroops, heroeID}));
 }
 
 void Defense::update() {

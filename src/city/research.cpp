@@ -1,6 +1,7 @@
 #include "city/research.h"
 
 #include "city/buildings.h"
+#include "city/city_functions.h"
 #include "engine/lookup.h"
 #include "session/cloud_api.h"
 
@@ -42,16 +43,16 @@ Task<> Research::reportFinished(int id) {
 }
 
 Task<bool> Research::SetResearchCode(int researchType) {
-    return get<CloudApi>().callForSnapshot("SetResearch", "researchJson", std::to_string(researchType));
+    return get<CloudApi>().callForSnapshot<remote::SetResearch>(researchType);
 }
 
 Task<bool> Research::ReduceResearchCode(int researchType) {
-    return get<CloudApi>().callForSnapshot("ReduceResearch", "researchJson", std::to_string(researchType));
+    return get<CloudApi>().callForSnapshot<remote::ReduceResearch>(researchType);
 }
 
 Task<bool> Research::FinishResearchCode(int researchType) {
-    return get<CloudApi>().callForSnapshot("FinishResearch", "researchJson", std::to_string(researchType),
-                                           {.loadingScreen = false});
+    return get<CloudApi>().callForSnapshot<remote::FinishResearch>(researchType,
+                                                                   UpdateOptions{.loadingScreen = false});
 }
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #include "city/training.h"
 
 #include "city/buildings.h"
+#include "city/city_functions.h"
 #include "city/research.h"
 #include "city/training_records.h"
 #include "economy/premium_features.h"
@@ -47,8 +48,8 @@ Task<bool> Training::SetTrainingCode() {
     const TrainingData& training = queue();
     const trainingTroops upload{training.SelectedTroops, training.QuantityTroops,
                                 training.CurrentTimePerTroop};
-    return get<CloudApi>().callForSnapshot("SetTroopTraining", "trainingJson", toJson(upload),
-                                           {.loadingScreen = false});
+    return get<CloudApi>().callForSnapshot<remote::SetTroopTraining>(upload,
+                                                                     UpdateOptions{.loadingScreen = false});
 }
 
 void Training::replaceQueue(TrainingData fromSnapshot) {

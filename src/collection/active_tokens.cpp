@@ -1,5 +1,6 @@
 #include "collection/active_tokens.h"
 
+#include "collection/collection_functions.h"
 #include "collection/item_rules.h"
 #include "engine/lookup.h"
 #include "engine/text.h"
@@ -15,18 +16,17 @@ ActiveTokens::ActiveTokens(Node& parent) : Component(parent, "ActiveTokens") {
 
 Task<> ActiveTokens::GetToken() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call("GetToken");
-    log().debug("Get Token: {}", reply);
-    totalTokenData = fromJson<TokensData>(reply);
+    totalTokenData = co_await get<Functions>().call<remote::GetToken>();
+    log().debug("Get Token: {}", toJson(totalTokenData));
 }
 
 Task<> ActiveTokens::CalculateTimeToken() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call("CalculateTimeToken");
-    log().debug("Calculate time Token: {}", reply);
-    const auto parts = splitReply(reply, 2);
-    get<Resources>().updateAllData(fromJson<TotalPlayerDataJson>(parts[0]));
-    totalTokenData = fromJson<TokensData>(parts[1]);
+    const auto parts = co_await get<Functions>().call<remote::CalculateTimeToken>();
+    log().debug("Calculate time Token: {}", parts.text(0));
+    parts.requireEveryPart();
+    get<Resources>().updateAllData(parts.get<0>());
+    totalTokenData = parts.get<1>();
 }
 
 void ActiveTokens::describe(List<BonusLine>& rows, std::string_view suffix) const {

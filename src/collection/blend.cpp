@@ -1,5 +1,6 @@
 #include "collection/blend.h"
 
+#include "collection/collection_functions.h"
 #include "collection/d_inventory.h"
 #include "collection/inventory_rules.h"
 #include "collection/screens/blend_rewards.h"
@@ -57,7 +58,7 @@ void Blend::update() {
 
     if (startedBurningAction && finishedBurningAction) {
         startedBurningAction = finishedBurningAction = false;
-        run(verify(pickedBurn(), "VerifyBlendTransfer", "VERIFY BURN TRANSFER"));
+        run(verify(pickedBurn(), false, "VERIFY BURN TRANSFER"));
         // The three picks no longer exist, and must not be on offer while the burn is being verified.
         get<Blend_Select>().closeAction();
         run(get<Player>().getInventory());
@@ -84,11 +85,11 @@ BurnInput Blend::pickedBurn() const {
     return {transactionID, picker.typeBlendMenu, picker.rarityBlendMenu, picker.currentMenuInventory};
 }
 
-Task<> Blend::verify(BurnInput burn, std::string endpoint, std::string logLabel) {
+Task<> Blend::verify(BurnInput burn, bool fromBlendPage, std::string logLabel) {
     const Counted running{verifications_};
     for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
         co_await delay(attempt == 1 ? firstWait : pauseBetweenAttempts);
-        const int code = co_await verifyBlendTransfer(burn, endpoint);
+        const int code = co_await verifyBlendTransfer(burn, fromBlendPage);
         log().info("[{}] attempt {}/{} -> code {}", logLabel, attempt, maxAttempts, code);
         if (code == OK) blendDone.show();
         if (code != PROCESS_ERROR) co_return;
@@ -98,13 +99,15 @@ Task<> Blend::verify(BurnInput burn, std::string endpoint, std::string logLabel)
         "The amount of OZMAR deposited wasnt added correctly. Please open a ticket in Discord.");
 }
 
-Task<int> Blend::verifyBlendTransfer(BurnInput burn, std::string endpoint) {
-    const std::string reply = co_await get<Functions>().call(endpoint, "burnInput", toJson(burn));
-    int code = parseInt(reply).value_or(OK);
-    if (code < PROCESS_ERROR || code > highestCode) {
-        const auto parts = splitReply(reply, 2);
-        const int experience = required(parseInt(parts[0]), "an amount of experience");
-        get<Consumibles>().takeItems(parts[1]);
+Task<int> Blend::verifyBlendTransfer(BurnInput burn, bool fromBlendPage) {
+    auto& functions = get<Functions>();
+    const auto reply = fromBlendPage ? co_await functions.call<remote::VerifyBlend>(burn)
+                                     : co_await functions.call<remote::VerifyBlendTransfer>(burn);
+    // A code alone, or the experience and the items of a blend that is done.
+    int code = reply.get<0>();
+    if (reply.size() > 1 || code < PROCESS_ERROR || code > highestCode) {
+        const int experience = code;
+        get<Consumibles>().takeItems(required(reply.get<1>(), "the items"));
         finishedBlend.push_back({burn, experience});
         code = OK;
     }
@@ -115,8 +118,7 @@ Task<int> Blend::verifyBlendTransfer(BurnInput burn, std::string endpoint) {
 Task<> Blend::verifyBlendItem(int typeItem, int rarity, int typePower) {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
     const BlendItemsData request{rarity, typeItem, typePower, blendExpIDSelected};
-    get<Consumibles>().takeItems(
-        co_await get<Functions>().call("VerifyBlendItems", "blendItemInput", toJson(request)));
+    get<Consumibles>().takeItems(co_await get<Functions>().call<remote::VerifyBlendItems>(request));
     // These positions name other items now, also if one of the calls below should fail.
     blendExpIDSelected.clear();
     co_await reloadHoldings();
@@ -129,9 +131,9 @@ Task<> Blend::reloadHoldings() {
 }
 
 Task<> Blend::VerifyPendingBlend() {
-    const std::string settled = co_await get<Functions>().call("VerifyPendingBlend");
+    const int settled = co_await get<Functions>().call<remote::VerifyPendingBlend>();
     // Gold, collectibles and items were all loaded before this. One call refreshes the three.
-    if (parseInt(settled) > 0) co_await get<DInventory>().getDInventory();
+    if (settled > 0) co_await get<DInventory>().getDInventory();
 }
 
 void Blend::test() {
@@ -145,7 +147,7 @@ void Blend::testBlendBurn(std::string transactionId) {
     picker.currentMenuInventory = InventoryTab::OZMARS;
     picker.typeBlendMenu = OzmarKind::THOR + 1;
     picker.rarityBlendMenu = AssetRarity::UNCOMMON;
-    run(verify(pickedBurn(), "VerifyBlend", "VERIFY BURN BLEND"));
+    run(verify(pickedBurn(), true, "VERIFY BURN BLEND"));
 }
 
 } // namespace orvanta

@@ -17,7 +17,7 @@ public:
     void startBlend();
     void closeRewards();
     /// Asks once about a burn. Returns a `BlendCode`, or another code of the back end's.
-    Task<int> verifyBlendTransfer(BurnInput burn, std::string endpoint = "VerifyBlendTransfer");
+    Task<int> verifyBlendTransfer(BurnInput burn, bool fromBlendPage = false);
     /// Merges off-chain items; an experience blend takes those in `blendExpIDSelected`.
     Task<> verifyBlendItem(int typeItem, int rarity, int typePower);
 
@@ -60,7 +60,7 @@ private:
     void openPage();
     BurnInput pickedBurn() const;
     /// Keeps to the burn that it is given, whatever the player picks or burns meanwhile.
-    Task<> verify(BurnInput burn, std::string endpoint, std::string logLabel);
+    Task<> verify(BurnInput burn, bool fromBlendPage, std::string logLabel);
     Task<> reloadHoldings();
 
     /// Successes that wait for their turn on the reward panel.

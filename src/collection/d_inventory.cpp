@@ -1,11 +1,12 @@
 #include "collection/d_inventory.h"
 
+#include "collection/collection_functions.h"
 #include "session/cloud_api.h"
 
 namespace orvanta {
 
 Task<> DInventory::getDInventory() {
-    reloadDInventory(co_await get<CloudApi>().CallWithUpdate<DInventoryData>("GetDigitalInventory"));
+    reloadDInventory(co_await get<CloudApi>().CallWithUpdate<remote::GetDigitalInventory>());
 }
 
 void DInventory::reloadDInventory(std::optional<DInventoryData> objResult) {

@@ -1,6 +1,7 @@
 #include "collection/inventory.h"
 
 #include "city/training.h"
+#include "collection/collection_functions.h"
 #include "services/functions.h"
 #include "session/player.h"
 
@@ -8,9 +9,9 @@ namespace orvanta {
 
 Task<> Inventory::ReduceTimeReceived(std::string idNFT, int currentMenuInventory) {
     const std::string argument = fmt::format("{};{}", idNFT, currentMenuInventory);
-    const std::string reply = co_await get<Functions>().call("ReduceTiemReceived", "idNFT", argument);
-    log().debug("Set Training: {}", reply);
-    get<Player>().loadInventory(fromJson<InventoryJson>(reply));
+    auto inventory = co_await get<Functions>().call<remote::ReduceTiemReceived>(argument);
+    log().debug("Set Training: {}", toJson(inventory));
+    get<Player>().loadInventory(std::move(inventory));
 }
 
 const OzmarsInv* Inventory::findOzmar(std::string_view id) const {

@@ -1,6 +1,7 @@
 #include "collection/ozmars.h"
 
 #include "city/research.h"
+#include "collection/collection_functions.h"
 #include "collection/inventory.h"
 #include "engine/lookup.h"
 #include "session/cloud_api.h"
@@ -9,11 +10,11 @@
 namespace orvanta {
 
 Task<bool> Ozmars::selectOzmar(const OzmarsSelectedData& wanted) {
-    return get<CloudApi>().callForSnapshot("SelectOzmar", "ozmarJson", toJson(wanted));
+    return get<CloudApi>().callForSnapshot<remote::SelectOzmar>(wanted);
 }
 
 Task<> Ozmars::removeOzmar(int position) {
-    co_await get<CloudApi>().callForSnapshot("RemoveOzmar", "strPosition", std::to_string(position));
+    co_await get<CloudApi>().callForSnapshot<remote::RemoveOzmar>(position);
 }
 
 void Ozmars::update() {

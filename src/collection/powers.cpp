@@ -1,5 +1,6 @@
 #include "collection/powers.h"
 
+#include "collection/collection_functions.h"
 #include "collection/d_inventory.h"
 #include "collection/screens/consumibles.h"
 #include "engine/lookup.h"
@@ -8,8 +9,7 @@
 namespace orvanta {
 
 Task<> Powers::buyPower(DPowers power) {
-    get<DInventory>().reloadDInventory(
-        co_await get<CloudApi>().CallWithUpdate<DInventoryData>("BuyPowers", "jsonPower", toJson(power)));
+    get<DInventory>().reloadDInventory(co_await get<CloudApi>().CallWithUpdate<remote::BuyPowers>(power));
 }
 
 void Powers::closeReplace() {

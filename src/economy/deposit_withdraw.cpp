@@ -1,5 +1,6 @@
 #include "economy/deposit_withdraw.h"
 
+#include "economy/economy_functions.h"
 #include "economy/screens/deposit_withdraw_menu.h"
 #include "engine/text.h"
 #include "session/controller.h"
@@ -69,33 +70,32 @@ void DepositWithdraw::endDeposit(int code) {
 }
 
 Task<int> DepositWithdraw::verifyDeposit(std::string transactionId) {
-    const std::string reply = co_await get<Functions>().call("VerifyDeposit", "transactionId", transactionId);
-    log().info("[VERIFY DEPOSIT] {}", reply);
+    const int code = co_await get<Functions>().call<remote::VerifyDeposit>(transactionId);
+    log().info("[VERIFY DEPOSIT] {}", code);
     co_await get<Resources>().getPlayerBalance();
     get<DepositWithdrawMenu>().loadGUI = true;
-    co_return required(parseInt(reply), "a result code");
+    co_return code;
 }
 
 Task<> DepositWithdraw::VerifyPendingDeposits() {
-    co_await get<Functions>().call("VerifyPendingDeposits");
+    co_await get<Functions>().call<remote::VerifyPendingDeposits>();
     // The load has read the balance already, without whatever was credited just now.
     co_await get<Resources>().getPlayerBalance();
 }
 
 Task<> DepositWithdraw::VerifyWithdraw(std::string tokens) {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call("VerifyWithdraw", "tokens", tokens);
+    const std::string reply = co_await get<Functions>().call<remote::VerifyWithdraw>(tokens);
     log().debug("UPDATE VERIFY WITHDRAW: {}", reply);
 }
 
 Task<> DepositWithdraw::CheckTimeWithdraw() {
-    const std::string reply = co_await get<Functions>().call("CheckTimeWithdraw");
-    const std::chrono::seconds wait{required(parseInt(reply), "a number of seconds")};
+    const std::chrono::seconds wait{co_await get<Functions>().call<remote::CheckTimeWithdraw>()};
     get<DepositWithdrawMenu>().nextTimeWithdraw = now() + wait;
 }
 
 Task<> DepositWithdraw::GetPlayerBalanceOZMAR() {
-    const std::string reply = co_await get<Functions>().call("GetPlayerBalanceOZMAR");
+    const std::string reply = co_await get<Functions>().call<remote::GetPlayerBalanceOZMAR>();
     const std::vector<std::string> pieces = split(reply, '"');
     if (pieces.size() > 1) playerBalanceOZMAR = pieces[1];
     log().debug("Balance OZMAR: {}", reply);

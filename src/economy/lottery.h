@@ -39,8 +39,7 @@ public:
 
 private:
     /// Nothing unless the back end reports success.
-    Task<std::optional<LotteryData>> ask(std::string endpoint, std::string name = {},
-                                         FunctionValue value = {});
+    static Task<std::optional<LotteryData>> succeeded(Task<std::optional<LotteryData>> reply);
 
     bool totalCounted_ = false;
     bool userCounted_ = false;

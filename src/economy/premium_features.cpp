@@ -1,16 +1,16 @@
 #include "economy/premium_features.h"
 
+#include "economy/economy_functions.h"
 #include "session/cloud_api.h"
 
 namespace orvanta {
 
 Task<> PremiumFeatures::BuyPremiumFeatures(int typePremiumFeature) {
-    co_await get<CloudApi>().callForSnapshot("BuyPremiumFeature", "premiumFeatureType",
-                                             std::to_string(typePremiumFeature));
+    co_await get<CloudApi>().callForSnapshot<remote::BuyPremiumFeature>(typePremiumFeature);
 }
 
 Task<> PremiumFeatures::FinishPremiumFeatures() {
-    co_await get<CloudApi>().callForSnapshot("FinishPremiumFeature", {}, {});
+    co_await get<CloudApi>().callForSnapshot<remote::FinishPremiumFeature>();
 }
 
 void PremiumFeatures::PremiumFeaturesCounter() {

@@ -1,5 +1,6 @@
 #include "economy/referral_program.h"
 
+#include "economy/economy_functions.h"
 #include "services/settings.h"
 #include "services/transport.h"
 #include "session/resources.h"
@@ -47,19 +48,16 @@ Task<std::string> ReferralProgram::GetPublicIPAddress() {
     co_return response.ok() ? response.body : "";
 }
 
-Task<std::string> ReferralProgram::ask(std::string logLabel, std::string endpoint,
-                                       FunctionArguments arguments) {
+template <ServerFunction F, class... Value>
+Task<typename F::Reply> ReferralProgram::ask(std::string logLabel, Value... value) {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    std::string reply = co_await get<Functions>().call(std::move(endpoint), std::move(arguments));
-    log().debug("{}: {}", logLabel, reply);
+    auto reply = co_await get<Functions>().call<F>(std::move(value)...);
+    log().debug("{}: {}", logLabel, writeReply<F>(reply));
     co_return reply;
 }
 
 Task<> ReferralProgram::GetReferralCode() {
-    FunctionValue address;
-    if (publicNetworkAddress) address = *publicNetworkAddress;
-    const auto referral =
-        fromJson<ReferalData>(co_await ask("Get Referral Code", "GetReferalCode", {{"currentIp", address}}));
+    const auto referral = co_await ask<remote::GetReferalCode>("Get Referral Code", publicNetworkAddress);
     if (referral.code != ReferalData::success) co_return;
     dateRegisteredUser = required(parseIso(referral.date_register), "a date");
     isReferralSet = referral.referral_set;
@@ -68,24 +66,24 @@ Task<> ReferralProgram::GetReferralCode() {
 }
 
 Task<> ReferralProgram::GetUsersReferred() {
-    auto referral = fromJson<ReferalData>(co_await ask("Get Users Referred", "GetUsersReferred"));
+    auto referral = co_await ask<remote::GetUsersReferred>("Get Users Referred");
     if (referral.code == ReferalData::success) referred_users = std::move(referral.referred_users);
 }
 
 Task<> ReferralProgram::AddReferralCode(std::string referralCode) {
-    co_await ask("Add Referral Code", "AddReferalCode", {{"referralCode", referralCode}});
+    co_await ask<remote::AddReferalCode>("Add Referral Code", referralCode);
     co_await GetReferralCode();
 }
 
 Task<> ReferralProgram::ClaimGoldReferred(std::string id) {
-    co_await ask("Claim Gold Referral Code", "ClaimGoldReferred", {{"referredID", id}});
+    co_await ask<remote::ClaimGoldReferred>("Claim Gold Referral Code", id);
     co_await GetUsersReferred();
     const RaisedFlag overlay{get<Resources>().loadingFlag};
     co_await get<Resources>().getPlayerBalance();
 }
 
 Task<> ReferralProgram::TestAddGoldReferal(std::string gold) {
-    co_await ask("TestAddGoldReferal Code", "TestAddGoldReferal", {{"gold", gold}});
+    co_await ask<remote::TestAddGoldReferal>("TestAddGoldReferal Code", gold);
 }
 
 } // namespace orvanta

@@ -40,7 +40,8 @@ private:
     Task<> lookUpAddress();
     Task<> blink();
     /// One try under the overlay, with its reply logged after the label.
-    Task<std::string> ask(std::string logLabel, std::string endpoint, FunctionArguments arguments = {});
+    template <ServerFunction F, class... Value>
+    Task<typename F::Reply> ask(std::string logLabel, Value... value);
 
     bool blinkStarted_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "collection/d_inventory.h"
 #include "economy/banner_ads.h"
+#include "economy/economy_functions.h"
 #include "economy/screens/rewards_table.h"
 #include "economy/screens/rewared_video_result.h"
 #include "engine/text.h"
@@ -52,26 +53,26 @@ void RewardedAdsButton::update() {
 
 Task<> RewardedAdsButton::CheckRewards() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call("CheckRewardedVideo");
-    log().debug("CHECK REWARDS: {}", reply);
-    rewards = fromJsonIfAny<RewardedVideosData>(reply);
+    rewards = co_await get<Functions>().call<remote::CheckRewardedVideo>();
+    log().debug("CHECK REWARDS: {}", writeReply<remote::CheckRewardedVideo>(rewards));
 }
 
 Task<> RewardedAdsButton::climb(Way way) {
     auto& resources = get<Resources>();
     const RaisedFlag busy{get<Utility>().isLoadingData};
     const RaisedFlag overlay{resources.loadingFlag};
-    const std::string reply =
-        co_await get<Functions>().call(way == Way::Watched ? "ClaimRewardedVideo" : "SkipRewardedVideo");
-    log().debug("UPDATE REWARDS: {}", reply);
+    auto& functions = get<Functions>();
+    const auto parts = way == Way::Watched ? co_await functions.call<remote::ClaimRewardedVideo>()
+                                           : co_await functions.call<remote::SkipRewardedVideo>();
+    log().debug("UPDATE REWARDS: {}", parts.text(0));
+    parts.requireEveryPart();
 
-    const std::vector<std::string> parts = splitReply(reply, 4);
-    resources.updateAllData(fromJson<TotalPlayerDataJson>(parts[0]));
-    get<DInventory>().reloadDInventory(fromJson<DInventoryData>(parts[1]));
-    rewards = fromJson<RewardedVideosData>(parts[2]);
-    if (parts[3] != RewardedVideosRewards::none) {
-        log().info("newDailyResult: {}", parts[3]);
-        present(fromJson<RewardedVideosRewards>(parts[3]), way);
+    resources.updateAllData(parts.get<0>());
+    get<DInventory>().reloadDInventory(parts.get<1>());
+    rewards = parts.get<2>();
+    if (const auto reward = parts.get<3>()) {
+        log().info("newDailyResult: {}", parts.text(3));
+        present(*reward, way);
     }
     co_await resources.getPlayerBalance();
     co_await resources.updateResources();

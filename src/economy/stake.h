@@ -11,10 +11,10 @@ public:
     explicit Stake(Node& parent) : Component(parent, "Stake") {}
 
     Task<> UpdateStakedGold();
-    Task<> AddGoldStake(int quantityGold) { return moveGold("AddGoldStake", quantityGold); }
-    Task<> UnstakeGold(int quantityGold) { return moveGold("UnstakeGold", quantityGold); }
-    Task<> ClaimUnstakedGold() { return claim("ClaimUnstakedGold"); }
-    Task<> ClaimGeneratedGold() { return claim("ClaimGeneratedGold"); }
+    Task<> AddGoldStake(int quantityGold);
+    Task<> UnstakeGold(int quantityGold);
+    Task<> ClaimUnstakedGold();
+    Task<> ClaimGeneratedGold();
 
     /// The earnings by now, rounded to hundredths as they are shown; 0 before the first record.
     double shownEarnings() const;
@@ -22,10 +22,8 @@ public:
     std::optional<StakeData> stakeData;
 
 private:
-    Task<> moveGold(std::string endpoint, int quantityGold);
-    Task<> claim(std::string endpoint);
     /// A call that gave no record leaves the previous one in place.
-    void keep(std::optional<StakeData> reply);
+    Task<> keep(Task<std::optional<StakeData>> call);
 };
 
 } // namespace orvanta

@@ -1,13 +1,12 @@
 #include "missions/daily_quest.h"
 
 #include "collection/d_inventory.h"
+#include "missions/missions_functions.h"
 #include "missions/screens/daily_mission_rewards.h"
 #include "session/cloud_api.h"
 
 namespace orvanta {
 namespace {
-
-constexpr const char* inputName = "input";
 
 /// One report settles every quest that is due, so the quests share a timer.
 constexpr int finishTimer = 0;
@@ -23,27 +22,27 @@ DailyQuest::DailyQuest(Node& parent) : Component(parent, "DailyQuest") {
 }
 
 Task<> DailyQuest::CheckDailyCode() {
-    return fetchQuests("CheckDailyQuest");
+    return keepQuests(get<CloudApi>().CallWithUpdate<remote::CheckDailyQuest>());
 }
 
 Task<> DailyQuest::CheckDailyHistoryCode() {
-    auto reply = co_await get<CloudApi>().CallWithUpdate<DailyQuestHistoryDto>("GetDailyQuestHistory");
+    auto reply = co_await get<CloudApi>().CallWithUpdate<remote::GetDailyQuestHistory>();
     if (reply) dailyHistoryData = std::move(*reply);
 }
 
 Task<> DailyQuest::DailyLaunchCode(std::string heroeID, PerTroopType troops) {
     const DailyQuestLaunchRequest request{questId, std::move(heroeID), {troops.begin(), troops.end()}};
-    return fetchQuests("LaunchDailyQuest", toJson(request));
+    return keepQuests(get<CloudApi>().CallWithUpdate<remote::LaunchDailyQuest>(request));
 }
 
 Task<> DailyQuest::DailyFinishedCode() {
-    co_await fetchQuests("FinishedDailyQuest");
+    co_await keepQuests(get<CloudApi>().CallWithUpdate<remote::FinishedDailyQuest>());
     co_await CheckDailyHistoryCode();
 }
 
 Task<> DailyQuest::DailyClaimCode(int questID, std::string missionDay) {
-    const auto rewards = co_await get<CloudApi>().CallWithUpdate<RewardsDailyQuestDto>(
-        "ClaimDailyQuest", inputName, toJson(DailyQuestClaimRequest{questID, std::move(missionDay)}));
+    const auto rewards = co_await get<CloudApi>().CallWithUpdate<remote::ClaimDailyQuest>(
+        DailyQuestClaimRequest{questID, std::move(missionDay)});
     if (rewards) rewardsData = rewards;
     co_await reload();
     if (!rewards) co_return;
@@ -53,7 +52,7 @@ Task<> DailyQuest::DailyClaimCode(int questID, std::string missionDay) {
 }
 
 Task<> DailyQuest::ReduceTimeDailyCode(int questID) {
-    return fetchQuests("ReduceTime", std::to_string(questID));
+    return keepQuests(get<CloudApi>().CallWithUpdate<remote::ReduceTime>(questID));
 }
 
 void DailyQuest::followDayChange() {
@@ -84,13 +83,13 @@ void DailyQuest::update() {
     if (std::exchange(dailyCompleted, false)) get<DailyMission_Rewards>().showOnTop();
 }
 
-Task<> DailyQuest::fetchQuests(std::string endpoint, std::optional<std::string> input) {
+/// The day is the one on which the call was made, which is also when the reply's task was started.
+Task<> DailyQuest::keepQuests(Task<std::optional<DailyQuestsSaveDto>> reply) {
     const Instant askedOn = startOfDay(now());
-    auto reply = co_await get<CloudApi>().CallWithUpdate<DailyQuestsSaveDto>(
-        std::move(endpoint), input ? inputName : "", input ? FunctionValue{*input} : FunctionValue{});
-    if (!reply) co_return;
+    auto quests = co_await std::move(reply);
+    if (!quests) co_return;
 
-    Data = std::move(*reply);
+    Data = std::move(*quests);
     dayOfQuests_ = askedOn;
     for (DailyQuestDto& quest : Data.Quests) {
         if (quest.State.EndTime == Instant{}) quest.State.EndTime = now();

@@ -45,7 +45,7 @@ public:
 private:
     void update() override;
     Task<> reload();
-    Task<> fetchQuests(std::string endpoint, std::optional<std::string> input = {});
+    Task<> keepQuests(Task<std::optional<DailyQuestsSaveDto>> reply);
 
     TimerReports finishReports_{scene()};
     Instant dayOfQuests_;

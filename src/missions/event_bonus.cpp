@@ -3,6 +3,7 @@
 #include "engine/lookup.h"
 #include "engine/text.h"
 #include "missions/cf_events.h"
+#include "missions/missions_functions.h"
 #include "services/authentication.h"
 #include "session/cloud_api.h"
 #include "session/menu_active.h"
@@ -25,7 +26,7 @@ EventBonus::EventBonus(Node& parent) : Component(parent, "EventBonus") {
 }
 
 Task<> EventBonus::GetEventsBonus() {
-    const auto reply = co_await get<CloudApi>().Call<TotalEvents>("UpdateEvents");
+    const auto reply = co_await get<CloudApi>().Call<remote::UpdateEvents>();
     EventsBonus = reply.value_or(TotalEvents{});
     LoadEvents(EventsBonus);
     RefreshNow();

@@ -1,6 +1,7 @@
 #include "missions/missions.h"
 
 #include "engine/lookup.h"
+#include "missions/missions_functions.h"
 #include "missions/screens/notifications.h"
 #include "session/bonus.h"
 #include "session/cloud_api.h"
@@ -10,8 +11,6 @@
 
 namespace orvanta {
 namespace {
-
-constexpr const char* inputName = "missionInputJson";
 
 std::string stageAndNumber(int missionLevel, int missionNumber) {
     return fmt::format("{};{}", missionLevel, missionNumber);
@@ -41,43 +40,45 @@ int Missions::secondsLeft(int missionLevel, int missionNumber) const {
 }
 
 Task<> Missions::GetMissions() {
-    return fetchMissions("UpdateMissions");
+    return keepMissions(get<CloudApi>().Call<remote::UpdateMissions>());
 }
 
 Task<> Missions::GetMissionsHistory() {
-    HistoryTotalData = co_await get<CloudApi>().Call<HistoryMissions>("GetMissionsHistory");
+    HistoryTotalData = co_await get<CloudApi>().Call<remote::GetMissionsHistory>();
 }
 
 Task<> Missions::MissionLaunchCode(MissionLaunchData launch) {
-    const std::string text = toJson(launch);
-    log().info("{}", text);
-    co_await changeMissions("MissionLaunch", text);
+    log().info("{}", toJson(launch));
+    co_await keepMissions(get<CloudApi>().CallWithUpdate<remote::MissionLaunch>(launch));
 }
 
 Task<> Missions::MissionUpdate(int missionLevel, int missionNumber, int type) {
-    return changeMissions("MissionUpdate", toJson(MissionUpdateData{missionLevel, missionNumber, type}));
+    return keepMissions(get<CloudApi>().CallWithUpdate<remote::MissionUpdate>(
+        MissionUpdateData{missionLevel, missionNumber, type}));
 }
 
 Task<> Missions::SkipMission(int missionLevel, int missionNumber) {
-    return changeMissions("SkipMission", stageAndNumber(missionLevel, missionNumber));
+    return keepMissions(
+        get<CloudApi>().CallWithUpdate<remote::SkipMission>(stageAndNumber(missionLevel, missionNumber)));
 }
 
 Task<> Missions::MissionFinished(int missionLevel, int missionNumber) {
-    return changeMissions("MissionFinished", stageAndNumber(missionLevel, missionNumber), false);
+    return keepMissions(get<CloudApi>().CallWithUpdate<remote::MissionFinished>(
+        stageAndNumber(missionLevel, missionNumber), {.loadingScreen = false}));
 }
 
 Task<> Missions::MissionClaim(int missionLevel, int missionNumber) {
-    const auto claim = co_await get<CloudApi>().CallWithUpdate<RewardsMissionData>(
-        "MissionClaim", inputName, stageAndNumber(missionLevel, missionNumber));
-    co_await fetchMissions("GetMissions");
+    const auto claim = co_await get<CloudApi>().CallWithUpdate<remote::MissionClaim>(
+        stageAndNumber(missionLevel, missionNumber));
+    co_await keepMissions(get<CloudApi>().Call<remote::GetMissions>());
     if (!claim) co_return;
     showResult(claim->paid.value_or(withBonuses(rewardsOf(claim->totalData), get<Bonus>().GameBonusData)),
                claim->heroeName, claim->ozmarName);
 }
 
 Task<> Missions::MissionClaimAll() {
-    const auto totals = co_await get<CloudApi>().CallWithUpdate<RewardsMissionAll>("MissionClaimAll");
-    co_await fetchMissions("GetMissions");
+    const auto totals = co_await get<CloudApi>().CallWithUpdate<remote::MissionClaimAll>();
+    co_await keepMissions(get<CloudApi>().Call<remote::GetMissions>());
     showResult(required(totals, "the rewards"), nameNotFound, nameNotFound);
 }
 
@@ -103,13 +104,8 @@ void Missions::missionCounter() {
     }
 }
 
-Task<> Missions::fetchMissions(std::string endpoint) {
-    missionDATA = listOf(co_await get<CloudApi>().Call<MissionTotal>(std::move(endpoint)));
-}
-
-Task<> Missions::changeMissions(std::string endpoint, std::string input, bool loadingScreen) {
-    missionDATA = listOf(co_await get<CloudApi>().CallWithUpdate<MissionTotal>(
-        std::move(endpoint), inputName, std::move(input), {.loadingScreen = loadingScreen}));
+Task<> Missions::keepMissions(Task<std::optional<MissionTotal>> reply) {
+    missionDATA = listOf(co_await std::move(reply));
 }
 
 void Missions::showResult(const MissionRewards& rewards, std::string_view heroName,

@@ -70,8 +70,7 @@ private:
     void update() override;
     void missionCounter();
 
-    Task<> fetchMissions(std::string endpoint);
-    Task<> changeMissions(std::string endpoint, std::string input, bool loadingScreen = true);
+    Task<> keepMissions(Task<std::optional<MissionTotal>> reply);
     void showResult(const MissionRewards& rewards, std::string_view heroName, std::string_view ozmarName);
 
     TimerReports finishReports_{scene()};

@@ -5,12 +5,7 @@
 
 namespace orvanta {
 
-std::string Functions::newCallKey() {
-    const std::uint64_t high = entropy_.next();
-    return fmt::format("{:016x}{:016x}", high, entropy_.next());
-}
-
-Task<std::string> Functions::tryCall(std::string key, std::string endpoint, FunctionArguments arguments) {
+std::string argumentObject(const FunctionArguments& arguments) {
     std::string body = "{";
     for (const auto& [name, value] : arguments) {
         json::writeKey(body, name);
@@ -18,8 +13,17 @@ Task<std::string> Functions::tryCall(std::string key, std::string endpoint, Func
         const auto* text = std::get_if<std::string>(&value);
         body += number ? toJson(*number) : text ? toJson(*text) : "null";
     }
-    return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint), body + "}",
-                            {{std::string(idempotencyKeyHeader), std::move(key)}});
+    return body + "}";
+}
+
+std::string Functions::newCallKey() {
+    const std::uint64_t high = entropy_.next();
+    return fmt::format("{:016x}{:016x}", high, entropy_.next());
+}
+
+Task<std::string> Functions::tryCall(std::string key, std::string endpoint, FunctionArguments arguments) {
+    return session_.request("POST", fmt::format("/v1/functions/{}/{}", functionModule, endpoint),
+                            argumentObject(arguments), {{std::string(idempotencyKeyHeader), std::move(key)}});
 }
 
 } // namespace orvanta

@@ -1,9 +1,10 @@
 #include "session/cloud_api.h"
 
-#include "collection/inventory_records.h"
+#include "collection/collection_functions.h"
 #include "session/player.h"
 #include "session/resources.h"
 #include "session/screens/error_handler.h"
+#include "session/session_functions.h"
 #include "session/utility.h"
 
 #include <algorithm>
@@ -106,19 +107,18 @@ Task<> CloudApi::sendWithUpdate(Request request, UpdateOptions options) {
     resources.loadingFlag = options.loadingScreen;
     const Lowered overlayAtEnd{&resources.loadingFlag};
 
-    resources.updateAllData(co_await Call<TotalPlayerDataJson>("UpdateResources", {}, {}, withoutOverlay));
+    resources.updateAllData(co_await Call<remote::UpdateResources>(withoutOverlay));
     co_await send(std::move(request), withoutOverlay);
-    resources.updateAllData(co_await Call<TotalPlayerDataJson>("GetResources", {}, {}, withoutOverlay));
+    resources.updateAllData(co_await Call<remote::GetResources>(withoutOverlay));
     if (options.updateInventory) {
-        auto inventory = co_await Call<InventoryJson>("UpdateInventory", {}, {}, withoutOverlay);
+        auto inventory = co_await Call<remote::UpdateInventory>(withoutOverlay);
         get<Player>().loadInventory(required(std::move(inventory), "an inventory"));
     }
     co_await resources.getPlayerBalance();
 }
 
-Task<bool> CloudApi::callForSnapshot(std::string endpoint, std::string inputName, FunctionValue body,
-                                     UpdateOptions options) {
-    auto snapshot = co_await CallWithUpdate<TotalPlayerDataJson>(endpoint, inputName, body, options);
+Task<bool> CloudApi::applySnapshot(Task<std::optional<TotalPlayerDataJson>> call) {
+    auto snapshot = co_await std::move(call);
     if (!snapshot) co_return false;
     get<Resources>().updateAllData(std::move(snapshot));
     co_return true;

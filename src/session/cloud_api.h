@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/json.h"
 #include "services/functions.h"
+#include "session/snapshot_records.h"
 
 namespace orvanta {
 
@@ -48,28 +49,39 @@ public:
 
     explicit CloudApi(Node& parent) : Component(parent, "CloudApi") {}
 
-    template <class T>
-    Task<std::optional<T>> Call(std::string endpoint, std::string inputName = {}, FunctionValue body = {},
-                                CallOptions options = {}) {
-        std::optional<T> record;
-        co_await send({std::move(endpoint), std::move(inputName), std::move(body), readInto(record)},
-                      options);
-        co_return record;
+    template <ServerFunction F>
+        requires(!TakesArgument<F>)
+    Task<std::optional<typename F::Reply>> Call(CallOptions options = {}) {
+        return ask<F>({std::string(F::name)}, options);
+    }
+
+    template <ServerFunction F, class T = std::remove_cvref_t<decltype(F::argument)>>
+        requires TakesArgument<F>
+    Task<std::optional<typename F::Reply>> Call(ArgumentValue<typename T::Type> value,
+                                                CallOptions options = {}) {
+        return ask<F>(requestWith<F, T>(std::move(value)), options);
     }
 
     /// Refreshes the snapshot before and after the call, then the inventory and the gold balance.
-    template <class T>
-    Task<std::optional<T>> CallWithUpdate(std::string endpoint, std::string inputName = {},
-                                          FunctionValue body = {}, UpdateOptions options = {}) {
-        std::optional<T> record;
-        co_await sendWithUpdate(
-            {std::move(endpoint), std::move(inputName), std::move(body), readInto(record)}, options);
-        co_return record;
+    template <ServerFunction F>
+        requires(!TakesArgument<F>)
+    Task<std::optional<typename F::Reply>> CallWithUpdate(UpdateOptions options = {}) {
+        return ask<F>({std::string(F::name)}, options);
     }
 
-    /// CallWithUpdate for an endpoint that answers with a snapshot, which is applied. False if it gave none.
-    Task<bool> callForSnapshot(std::string endpoint, std::string inputName, FunctionValue body,
-                               UpdateOptions options = {});
+    template <ServerFunction F, class T = std::remove_cvref_t<decltype(F::argument)>>
+        requires TakesArgument<F>
+    Task<std::optional<typename F::Reply>> CallWithUpdate(ArgumentValue<typename T::Type> value,
+                                                          UpdateOptions options = {}) {
+        return ask<F>(requestWith<F, T>(std::move(value)), options);
+    }
+
+    /// CallWithUpdate for a function that answers with a snapshot, which is applied. False if it gave none.
+    template <ServerFunction F, class... Value>
+        requires std::is_same_v<typename F::Reply, TotalPlayerDataJson>
+    Task<bool> callForSnapshot(Value... value) {
+        return applySnapshot(CallWithUpdate<F>(std::move(value)...));
+    }
 
     static std::string_view GetError(int code);
     static std::optional<std::string_view> TryGetError(int code);
@@ -86,6 +98,26 @@ private:
         /// The same on every try of the call.
         std::string key;
     };
+
+    Task<bool> applySnapshot(Task<std::optional<TotalPlayerDataJson>> call);
+
+    template <ServerFunction F, class T>
+    static Request requestWith(ArgumentValue<typename T::Type> value) {
+        return {std::string(F::name), std::string(F::argument.name), encodeArgument<typename T::Type>(value)};
+    }
+
+    /// Sends the request with the options' way of calling, and keeps the record of the reply.
+    template <ServerFunction F, class Options>
+    Task<std::optional<typename F::Reply>> ask(Request request, Options options) {
+        std::optional<typename F::Reply> record;
+        request.read = readInto(record);
+        if constexpr (std::is_same_v<Options, UpdateOptions>) {
+            co_await sendWithUpdate(std::move(request), options);
+        } else {
+            co_await send(std::move(request), options);
+        }
+        co_return record;
+    }
 
     template <class T>
     static Reader readInto(std::optional<T>& record) {

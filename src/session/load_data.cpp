@@ -25,6 +25,7 @@
 #include "session/player.h"
 #include "session/resources.h"
 #include "session/screens/main_menu_handler.h"
+#include "session/session_functions.h"
 #include "session/utility.h"
 #include "tavern/daily_rewards.h"
 #include "tavern/leader_board.h"
@@ -150,7 +151,7 @@ void LoadData::finish() {
 }
 
 Task<> LoadData::CheckInitSeason() {
-    co_await get<Functions>().call("CheckInitSeason");
+    co_await get<Functions>().call<remote::CheckInitSeason>();
 }
 
 } // namespace orvanta

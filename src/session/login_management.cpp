@@ -14,6 +14,7 @@
 #include "session/screens/error_menu.h"
 #include "session/screens/main_menu_handler.h"
 #include "session/screens/web_panel.h"
+#include "session/session_functions.h"
 
 namespace orvanta {
 
@@ -135,7 +136,8 @@ Task<> LoginManagement::signExpired(std::string username, std::string password) 
 }
 
 Task<> LoginManagement::saveLogginTypeName() {
-    const std::string reply = co_await get<Functions>().call("UpdateWaxAccount", "loggin", logginType);
+    const std::string reply = co_await get<Functions>().call<remote::UpdateWaxAccount>(
+        remote::UpdateWaxAccount::alternative, logginType);
     log().debug("[BUILDING  CLASS] saveUpgradeBuilding: {}", reply);
 }
 

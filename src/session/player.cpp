@@ -1,7 +1,7 @@
 #include "session/player.h"
 
+#include "collection/collection_functions.h"
 #include "collection/inventory.h"
-#include "collection/inventory_records.h"
 #include "engine/lookup.h"
 #include "engine/text.h"
 #include "services/authentication.h"
@@ -10,14 +10,13 @@
 #include "session/login_management.h"
 #include "session/resources.h"
 #include "session/screens/session_pop_up.h"
+#include "session/session_functions.h"
 
 namespace orvanta {
 namespace {
 
 constexpr float fullBar = 100;
 constexpr Duration pauseBetweenResets = 5s;
-constexpr std::string_view noProfileYet = "2";
-constexpr std::string_view noInventory = "0";
 
 } // namespace
 
@@ -63,42 +62,42 @@ Task<> Player::resetSession() {
 }
 
 Task<> Player::GetCurrentProfileConfig() {
-    const std::string reply = co_await get<Functions>().call("GetConfigClient");
-    log().debug("Current Profile: {}", reply);
-    if (reply != noProfileYet) loadProfileConfig(fromJson<ProfileConfigData>(reply));
+    const auto profile = co_await get<Functions>().call<remote::GetConfigClient>();
+    log().debug("Current Profile: {}", writeReply<remote::GetConfigClient>(profile));
+    if (profile) loadProfileConfig(*profile);
 }
 
 Task<std::vector<ProfileConfigData>> Player::GetAllConfig() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call("GetConfigAll");
-    log().debug("Get all Profile: {}", reply);
-    co_return fromJson<std::vector<ProfileConfigData>>(fromJson<Lambda_Request>(reply).body);
+    const Lambda_Request reply = co_await get<Functions>().call<remote::GetConfigAll>();
+    log().debug("Get all Profile: {}", reply.body);
+    co_return fromJson<std::vector<ProfileConfigData>>(reply.body);
 }
 
 Task<> Player::ChangeAvatar(int avatarID) {
-    return changeProfile("ChangeAvatar", "avatarID", avatarID, "Change avatar: ");
+    return changeProfile(get<Functions>().call<remote::ChangeAvatar>(avatarID), "Change avatar: ");
 }
 
 Task<> Player::ChangeColor(int colorID) {
-    return changeProfile("ChangeColor", "colorID", colorID, "Change color: ");
+    return changeProfile(get<Functions>().call<remote::ChangeColor>(colorID), "Change color: ");
 }
 
 Task<> Player::ChangeName(std::string newName) {
-    return changeProfile("ChangeName", "newName", std::move(newName), "Change name: ");
+    return changeProfile(get<Functions>().call<remote::ChangeName>(std::move(newName)), "Change name: ");
 }
 
 Task<> Player::ChangeNameColor(const std::string& newName, int colorID) {
-    return changeProfile("ChangeNameColor", "newName", fmt::format("{};{}", newName, colorID),
-                         "Change name: ");
+    return changeProfile(
+        get<Functions>().call<remote::ChangeNameColor>(fmt::format("{};{}", newName, colorID)),
+        "Change name: ");
 }
 
-Task<> Player::changeProfile(std::string endpoint, std::string argument, FunctionValue value,
-                             std::string logLabel) {
+Task<> Player::changeProfile(Task<ProfileConfigData> change, std::string logLabel) {
     {
         const RaisedFlag overlay{get<Resources>().loadingFlag};
-        const std::string reply = co_await get<Functions>().call(endpoint, argument, value);
-        log().debug("{}{}", logLabel, reply);
-        loadProfileConfig(fromJson<ProfileConfigData>(reply));
+        const ProfileConfigData profile = co_await std::move(change);
+        log().debug("{}{}", logLabel, toJson(profile));
+        loadProfileConfig(profile);
     }
     co_await get<Resources>().getPlayerBalance();
 }
@@ -110,19 +109,19 @@ void Player::loadProfileConfig(const ProfileConfigData& profileConfigData) {
 }
 
 Task<> Player::saveWaxName() {
-    const std::string reply = co_await get<Functions>().call("UpdateWaxAccount", "waxAccount", WaxName);
+    const std::string reply = co_await get<Functions>().call<remote::UpdateWaxAccount>(WaxName);
     log().debug("[PLAYER] saveWaxName: {}", reply);
 }
 
 Task<> Player::getInventory() {
-    const std::string reply = co_await get<Functions>().call("UpdateInventoryData");
-    log().debug("[PLAYER] Get Invetory: {}", reply);
-    if (reply != noInventory) loadInventory(fromJson<InventoryJson>(reply));
+    auto inventory = co_await get<Functions>().call<remote::UpdateInventoryData>();
+    log().debug("[PLAYER] Get Invetory: {}", writeReply<remote::UpdateInventoryData>(inventory));
+    if (inventory) loadInventory(std::move(*inventory));
     get<Inventory>().loadedInv = true;
 }
 
 Task<> Player::getInventoryBonus() {
-    auto inventory = co_await get<CloudApi>().Call<InventoryJson>("UpdateInventoryBonus");
+    auto inventory = co_await get<CloudApi>().Call<remote::UpdateInventoryBonus>();
     if (inventory) loadInventory(std::move(*inventory));
 }
 
@@ -136,7 +135,7 @@ void Player::loadInventory(InventoryJson inventoryData) {
 }
 
 Task<> Player::getEndDateSeason() {
-    const std::string reply = co_await get<Functions>().call("GetEndOfSeasonCode");
+    const std::string reply = co_await get<Functions>().call<remote::GetEndOfSeasonCode>();
     log().debug("[PLAYER] End Season: {}", reply);
     endSeason = required(parseDate(reply, seasonEndPattern), "a date");
 }

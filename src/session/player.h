@@ -66,8 +66,7 @@ public:
 private:
     void update() override;
     Task<> resetSession();
-    Task<> changeProfile(std::string endpoint, std::string argument, FunctionValue value,
-                         std::string logLabel);
+    Task<> changeProfile(Task<ProfileConfigData> change, std::string logLabel);
 
     bool resetting_ = false;
     bool toldSessionEnded_ = false;

@@ -1,47 +1,48 @@
 #include "session/remote_config.h"
 
 #include "missions/battle_pass.h"
+#include "missions/missions_functions.h"
 #include "services/functions.h"
 #include "session/login_management.h"
+#include "session/session_functions.h"
 #include "tavern/leader_board.h"
 
 namespace orvanta {
 
-Task<std::string> RemoteConfig::read(std::string endpoint, std::string logLabel) {
-    std::string reply = co_await get<Functions>().call(endpoint);
-    log().debug("{}{}", logLabel, reply);
+template <ServerFunction F>
+Task<typename F::Reply> RemoteConfig::read(std::string logLabel) {
+    auto reply = co_await get<Functions>().call<F>();
+    log().debug("{}{}", logLabel, writeReply<F>(reply));
     co_return reply;
 }
 
 Task<> RemoteConfig::getEnableLogin() {
-    const std::string reply = co_await read("GetEnableLogin", "Enable login config: ");
-    get<LoginManagement>().enableLogin = required(parseBool(reply), "true or false");
+    get<LoginManagement>().enableLogin = co_await read<remote::GetEnableLogin>("Enable login config: ");
 }
 
 Task<> RemoteConfig::getCurrentVersion() {
     get<LoginManagement>().currentServerVersion =
-        co_await read("GetCurrentVersion", "Current Version config: ");
+        co_await read<remote::GetCurrentVersion>("Current Version config: ");
 }
 
 Task<> RemoteConfig::getEnableWithdraw() {
-    const std::string reply = co_await read("GetEnableWithdraw", "Enable Withdraw config: ");
-    get<LoginManagement>().enableWithdraw = required(parseBool(reply), "true or false");
+    get<LoginManagement>().enableWithdraw =
+        co_await read<remote::GetEnableWithdraw>("Enable Withdraw config: ");
 }
 
 Task<> RemoteConfig::getBattlePassConfig() {
-    const std::string reply = co_await read("GetBattlePassConfig", "BattlePass config: ");
-    get<BattlePass>().configBattlePass = fromJson<ConfigBattlePass>(reply);
+    get<BattlePass>().configBattlePass = co_await read<remote::GetBattlePassConfig>("BattlePass config: ");
 }
 
 Task<> RemoteConfig::getEndDateTimeSeason() {
-    const std::string reply = co_await read("GetEndDateTimeSeason", "End Time config: ");
+    const std::string reply = co_await read<remote::GetEndDateTimeSeason>("End Time config: ");
     const auto moment = parseIso(reply);
     get<LeaderBoard>().endSeason =
         required(moment ? moment : parseDate(reply, "MM/dd/yyyy HH:mm:ss"), "a date");
 }
 
 Task<> RemoteConfig::getTokensRewardedVideos() {
-    co_await get<Functions>().call("GetTokensRewardedVideos");
+    co_await get<Functions>().call<remote::GetTokensRewardedVideos>();
 }
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "services/function_protocol.h"
 
 namespace orvanta {
 
@@ -17,7 +18,8 @@ public:
     Task<> getTokensRewardedVideos();
 
 private:
-    Task<std::string> read(std::string endpoint, std::string logLabel);
+    template <ServerFunction F>
+    Task<typename F::Reply> read(std::string logLabel);
 };
 
 } // namespace orvanta

@@ -15,12 +15,13 @@
 #include "session/out_of.h"
 #include "session/player.h"
 #include "session/screens/session_pop_up.h"
+#include "session/session_functions.h"
 
 namespace orvanta {
 namespace {
 
 constexpr int secondsBetweenInventoryRefreshes = 120;
-constexpr std::string_view sessionHeld = "0";
+constexpr int sessionHeld = 0;
 constexpr int troopsLabel = Resource::COUNT;
 
 } // namespace
@@ -41,7 +42,7 @@ void Resources::updateAllData(std::optional<TotalPlayerDataJson> totalData) {
 }
 
 Task<> Resources::updateResources() {
-    updateAllData(co_await get<CloudApi>().Call<TotalPlayerDataJson>("UpdateResources"));
+    updateAllData(co_await get<CloudApi>().Call<remote::UpdateResources>());
 }
 
 Task<> Resources::syncData() {
@@ -114,37 +115,38 @@ void Resources::drawBar() {
 }
 
 Task<> Resources::SaveID() {
-    co_await get<Functions>().call("SaveLastID", "lastID", get<Analytics>().sessionId());
+    co_await get<Functions>().call<remote::SaveLastID>(get<Analytics>().sessionId());
 }
 
-Task<std::string> Resources::VerifyID() {
-    std::string reply = co_await get<Functions>().call("VerifyID", "newID", get<Analytics>().sessionId());
+Task<int> Resources::VerifyID() {
+    const int reply = co_await get<Functions>().call<remote::VerifyID>(get<Analytics>().sessionId());
     log().debug("SESSION VERIFY: {}", reply);
     co_return reply;
 }
 
 Task<bool> Resources::holdsSession() {
-    const std::string reply = co_await VerifyID();
+    const int reply = co_await VerifyID();
     if (reply != sessionHeld) get<SessionPopUp>().open(SessionPopUp::Reason::inUseElsewhere);
     co_return reply == sessionHeld;
 }
 
-Task<> Resources::modifyBalance(std::string endpoint, std::string argument, int amount) {
-    const auto reply = fromJson<ModifyBalance>(co_await get<Functions>().call(endpoint, argument, amount));
+template <ServerFunction F>
+Task<> Resources::modifyBalance(int amount) {
+    const ModifyBalance reply = co_await get<Functions>().call<F>(amount);
     currentPlayerBalance.Balance = required(reply.content, "a balance").balance;
 }
 
 Task<> Resources::increasePlayerBalance2(int increaseAmount) {
     constexpr std::int64_t foodPerUnit = 7;
-    return modifyBalance("AnalizeData", "foodValue", saturate(increaseAmount * foodPerUnit));
+    return modifyBalance<remote::AnalizeData>(saturate(increaseAmount * foodPerUnit));
 }
 
 Task<> Resources::decreasePlayerBalance2(int increaseAmount) {
-    return modifyBalance("DecrementBalance", "amount", increaseAmount);
+    return modifyBalance<remote::DecrementBalance>(increaseAmount);
 }
 
 Task<> Resources::increasePlayerRanking(int increaseAmount) {
-    co_await get<Functions>().call("AnalizeData2", "amount", increaseAmount);
+    co_await get<Functions>().call<remote::AnalizeData2>(increaseAmount);
 }
 
 Task<> Resources::increaseHonorPlayer(int increaseAmount) {
@@ -153,12 +155,12 @@ Task<> Resources::increaseHonorPlayer(int increaseAmount) {
 
 Task<> Resources::LoadValuesPool(float dev, float tres, float user) {
     const auto values = fmt::format("{};{};{}", formatNumber(dev), formatNumber(tres), formatNumber(user));
-    const std::string reply = co_await get<Functions>().call("LoadValuesPool", "valuesPool", values);
+    const std::string reply = co_await get<Functions>().call<remote::LoadValuesPool>(values);
     log().debug("LOAD TO POOL: {}", reply);
 }
 
 Task<> Resources::VerifyMission(std::string missionID) {
-    const std::string reply = co_await get<Functions>().call("VerifyMission", "missionID", missionID);
+    const std::string reply = co_await get<Functions>().call<remote::VerifyMission>(missionID);
     log().debug("UPDATE VERIFY MISSION: {}", reply);
 }
 

@@ -30,7 +30,7 @@ public:
 
     /// Registers this run as the one that holds the player's session.
     Task<> SaveID();
-    Task<std::string> VerifyID();
+    Task<int> VerifyID();
     /// Whether this run still holds the session. If not, the player has been told.
     Task<bool> holdsSession();
 
@@ -64,7 +64,8 @@ private:
     void update() override;
     void produceFor(int seconds);
     void drawBar();
-    Task<> modifyBalance(std::string endpoint, std::string argument, int amount);
+    template <ServerFunction F>
+    Task<> modifyBalance(int amount);
 
     SecondTicker lastTime;
     Instant lastTimeSaved;

@@ -7,16 +7,17 @@
 #include "tavern/rules.h"
 #include "tavern/screens/daily_rewards_result.h"
 #include "tavern/screens/roulette.h"
+#include "tavern/tavern_functions.h"
 
 namespace orvanta {
 
 Task<> DailyRewards::CheckDailyRewards() {
-    dailyRewardsData = co_await get<CloudApi>().CallWithUpdate<DailyRewardData>("GetDailyReward");
+    dailyRewardsData = co_await get<CloudApi>().CallWithUpdate<remote::GetDailyReward>();
     if (dailyRewardsData) daysDifference = streakDay(*dailyRewardsData);
 }
 
 Task<bool> DailyRewards::ClaimDailyRewards() {
-    const auto result = co_await get<CloudApi>().CallWithUpdate<DailyRewardResult>("ClaimDailyReward");
+    const auto result = co_await get<CloudApi>().CallWithUpdate<remote::ClaimDailyReward>();
     get<DailyRewards_Result>().dailyRewardsResult = result;
     co_await CheckDailyRewards();
     co_await get<DInventory>().getDInventory();

@@ -3,12 +3,14 @@
 #include "services/leaderboards.h"
 #include "tavern/screens/cf_leaderboard.h"
 #include "tavern/screens/prizes.h"
+#include "tavern/tavern_functions.h"
 
 namespace orvanta {
 
 LeaderBoard::LeaderBoard(Node& parent)
-    : PoolRanking(parent, "LeaderBoard", {},
-                  {.prizes = Prizes::SEASON_REWARDS, .poolEndpoint = "GetPool", .level = countedLevel}) {
+    : PoolRanking(
+          parent, "LeaderBoard", {},
+          {.prizes = Prizes::SEASON_REWARDS, .pool = askPool<remote::GetPool>, .level = countedLevel}) {
     expose("openEventLeaderboard", &LeaderBoard::openEventLeaderboard);
 }
 

@@ -15,6 +15,20 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
+/// A function that only the tests' scripted replies answer.
+struct Probe {
+    static constexpr std::string_view name = "Probe";
+    using Reply = WWW_Response;
+    static constexpr std::string_view summary = "";
+};
+
+struct ProbeWithText {
+    static constexpr std::string_view name = "Probe";
+    static constexpr Parameter<std::string> argument{"researchJson", ""};
+    using Reply = WWW_Response;
+    static constexpr std::string_view summary = "";
+};
+
 struct CloudApiTest : testing::Test {
     CloudApiTest() {
         game.signInAsGuest();
@@ -31,7 +45,7 @@ struct CloudApiTest : testing::Test {
 
 TEST_F(CloudApiTest, TriesFourTimesAndBlocksThePlayerOnlyDuringTheFirst) {
     game.network.refuse("Probe", 503);
-    auto call = api.Call<WWW_Response>("Probe");
+    auto call = api.Call<Probe>();
     game.frame();
     game.advance(4s);
     EXPECT_TRUE(busy() && overlay());
@@ -58,14 +72,14 @@ TEST_F(CloudApiTest, EveryTryOfACallCarriesItsKeyAndTheNextCallANewOne) {
         return sent;
     };
     game.network.refuse("Probe", 503);
-    game.await(api.Call<WWW_Response>("Probe", {}, {}, {.maxRetries = 2}));
+    game.await(api.Call<Probe>({.maxRetries = 2}));
     const std::vector<std::string> retried = keys();
     ASSERT_EQ(retried.size(), 3);
     EXPECT_THAT(retried[0], testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_THAT(retried, ElementsAre(retried[0], retried[0], retried[0]));
 
     // Four tries of the bracketed call among its three neighbours, and two plain tries.
-    game.await(api.CallWithUpdate<WWW_Response>("Probe"));
+    game.await(api.CallWithUpdate<Probe>());
     game.await(game.get<Functions>().call("UpdateResources"));
     game.await(game.get<Functions>().call("UpdateResources"));
     const std::vector<std::string> later = keys();
@@ -77,7 +91,7 @@ TEST_F(CloudApiTest, EveryTryOfACallCarriesItsKeyAndTheNextCallANewOne) {
 
 TEST_F(CloudApiTest, EachKindOfFailureHasItsPanel) {
     const auto panelAfterOneTry = [&] {
-        EXPECT_FALSE(game.await(api.Call<WWW_Response>("Probe", {}, {}, {.maxRetries = 0})));
+        EXPECT_FALSE(game.await(api.Call<Probe>({.maxRetries = 0})));
         return game.errorPanel() + " " + codeLine();
     };
     game.network.refuse("Probe", 10001);
@@ -90,33 +104,32 @@ TEST_F(CloudApiTest, EachKindOfFailureHasItsPanel) {
 
 TEST_F(CloudApiTest, AnEmptyOrGarbledReplyIsNotRetried) {
     game.network.reply("Probe", "{oops");
-    EXPECT_THROW(game.await(api.Call<WWW_Response>("Probe")), ReadError);
+    EXPECT_THROW(game.await(api.Call<Probe>()), ReadError);
     EXPECT_FALSE(busy() || overlay());
     EXPECT_EQ(game.errorPanel(), "");
 
     game.network.reply("Probe", "null");
-    EXPECT_FALSE(game.await(api.Call<WWW_Response>("Probe")));
+    EXPECT_FALSE(game.await(api.Call<Probe>()));
     EXPECT_THAT(game.errorPanel(), StartsWith("API Response: There has been a problem"));
     EXPECT_EQ(game.network.count("Probe"), 2);
 }
 
 TEST_F(CloudApiTest, CallWithUpdateBracketsTheCallEvenWhenItGivesNothing) {
     game.network.reply("Probe", "");
-    EXPECT_FALSE(game.await(api.CallWithUpdate<WWW_Response>("Probe", "researchJson", "12")));
+    EXPECT_FALSE(game.await(api.CallWithUpdate<ProbeWithText>("12")));
     EXPECT_THAT(game.network.routes(), ElementsAre("UpdateResources", "Probe", "GetResources",
                                                    "UpdateInventory", "/v1/economy/balances/827"));
     EXPECT_EQ(game.network.lastBody("Probe"), R"({"researchJson":"12"})");
 
     game.network.reply("Probe", R"({"body":"a;b"})");
-    EXPECT_EQ(game.await(api.CallWithUpdate<WWW_Response>("Probe", {}, {}, {.updateInventory = false}))->body,
-              "a;b");
+    EXPECT_EQ(game.await(api.CallWithUpdate<Probe>({.updateInventory = false}))->body, "a;b");
     EXPECT_EQ(game.network.count("UpdateInventory"), 1);
 }
 
 TEST_F(CloudApiTest, ASnapshotWithoutResearchesReplacesNothingAndStopsTheCall) {
     const float iron = game.get<Resources>().amount(Resource::IRON);
     game.network.reply("UpdateResources", R"({"Resources":{"ResourcesValue":[0,1,2,3]}})");
-    EXPECT_THROW(game.await(api.CallWithUpdate<WWW_Response>("Probe")), ReadError);
+    EXPECT_THROW(game.await(api.CallWithUpdate<Probe>()), ReadError);
     EXPECT_EQ(game.get<Resources>().amount(Resource::IRON), iron);
     EXPECT_EQ(game.network.count("Probe"), 0);
     EXPECT_FALSE(overlay());

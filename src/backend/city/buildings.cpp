@@ -4,13 +4,14 @@
 #include "backend/city/endpoints.h"
 #include "backend/town.h"
 #include "city/building_rules.h"
+#include "city/city_functions.h"
 #include "engine/numbers.h"
 
 namespace orvanta {
 namespace {
 
-int kindArgument(Call& call, std::string_view name) {
-    return call.intArgument(name, 0, BuildingKind::TOTAL_BUILDINGS - 1);
+int kindArgument(Call& call, Parameter<Digits> argument) {
+    return call.argument(argument, 0, BuildingKind::TOTAL_BUILDINGS - 1);
 }
 
 BuildingData& buildingOf(Call& call, int kind) {
@@ -26,8 +27,8 @@ void priceNextUpgrade(BuildingData& building) {
     building.BuildingReducedCost = false;
 }
 
-std::string startUpgrade(Call& call) {
-    const int kind = kindArgument(call, "upgradeJson");
+TotalPlayerDataJson startUpgrade(Call& call) {
+    const int kind = kindArgument(call, remote::SetUpgradeBuilding::argument);
     const TotalPlayerDataJson& state = town(call);
     BuildingData& building = buildingOf(call, kind);
     const UpgradeCost cost = upgradeCost(kind, building, state.Bonus);
@@ -49,17 +50,17 @@ std::string startUpgrade(Call& call) {
     building.UpgradingBuilding = true;
     building.CurrentTimeToFinish =
         call.now() + std::chrono::seconds{upgradeSeconds(kind, building, state.Bonus)};
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
-std::string finishUpgrade(Call& call) {
-    BuildingData& building = buildingOf(call, kindArgument(call, "buildingJson"));
+TotalPlayerDataJson finishUpgrade(Call& call) {
+    BuildingData& building = buildingOf(call, kindArgument(call, remote::UpgradeFinishedBuilding::argument));
     if (building.UpgradingBuilding && building.CurrentTimeToFinish <= call.now()) {
         building.UpgradingBuilding = false;
         ++building.BuildingLevel;
         priceNextUpgrade(building);
     }
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
 /// One of the two offers that halve something about a building's next upgrade.
@@ -69,12 +70,12 @@ struct Reduction {
     bool BuildingData::* bought;
     int (*price)(const BuildingData&, const BonusData&);
 
-    std::string operator()(Call& call) const {
-        BuildingData& building = buildingOf(call, kindArgument(call, "buildingJson"));
+    TotalPlayerDataJson operator()(Call& call) const {
+        BuildingData& building = buildingOf(call, kindArgument(call, remote::buildingArgument));
         require(reductionsOffered(building) && !(building.*bought), "This reduction is not on offer.");
         call.charge(hundredths(price(building, town(call).Bonus)), name);
         applyTo(building);
-        return snapshotReply(call);
+        return snapshotOf(call);
     }
 
     void applyTo(BuildingData& building) const {
@@ -112,10 +113,10 @@ void addBuildings(Rulebook& rulebook) {
         for (BuildingData& building : town(call).Building.Buildings) priceNextUpgrade(building);
     });
     rulebook.bonusSources.emplace_back(addBuildingBonuses);
-    rulebook.endpoints["SetUpgradeBuilding"] = startUpgrade;
-    rulebook.endpoints["UpgradeFinishedBuilding"] = finishUpgrade;
-    rulebook.endpoints["BuildingReduceTime"] = timeReduction;
-    rulebook.endpoints["BuildingReduceCost"] = costReduction;
+    rulebook.add<remote::SetUpgradeBuilding>(startUpgrade);
+    rulebook.add<remote::UpgradeFinishedBuilding>(finishUpgrade);
+    rulebook.add<remote::BuildingReduceTime>(timeReduction);
+    rulebook.add<remote::BuildingReduceCost>(costReduction);
 }
 
 } // namespace orvanta

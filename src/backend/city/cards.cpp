@@ -5,6 +5,7 @@
 #include "backend/town.h"
 #include "city/card_records.h"
 #include "city/card_rules.h"
+#include "city/city_functions.h"
 #include "engine/lookup.h"
 
 namespace orvanta {
@@ -32,14 +33,14 @@ std::vector<int> drawOffer(Call& call) {
     return offer;
 }
 
-std::string selectionReply(Call& call) {
+CardsSelectionData selectionReply(Call& call) {
     const CardBook& book = call.own<CardBook>();
     CardsSelectionData selection{.FlagToSelectCards = pickDue(call), .QuantityReroll = book.rerollsLeft};
     for (int slot = 0; slot < cardSlotCount; ++slot) {
         selection.TypeCardsSelected.push_back(valueAt(book.held, slot, CardsSelectionData::noCard));
         selection.IsClaimedCard.push_back(slot < std::ssize(book.held));
     }
-    return toJson(selection);
+    return selection;
 }
 
 /// Empty unless a pick is due.
@@ -49,7 +50,7 @@ const std::vector<int>& currentOffer(Call& call) {
     return book.offer;
 }
 
-std::string reroll(Call& call) {
+CardsSelectionData reroll(Call& call) {
     CardBook& book = call.own<CardBook>();
     require(pickDue(call), "No card is due.");
     require(book.rerollsLeft > 0, "There are no rerolls left.");
@@ -60,8 +61,8 @@ std::string reroll(Call& call) {
 }
 
 /// A pick that is sent again, because its reply was lost, finds no offer and takes no second card.
-std::string setNewCard(Call& call) {
-    const int position = call.intArgument("cardNumber", 0, cardsInOffer - 1);
+CardsSelectionData setNewCard(Call& call) {
+    const int position = call.argument(remote::SetNewCard::argument, 0, cardsInOffer - 1);
     if (!call.own<CardBook>().offer.empty()) takeCard(call, position);
     return selectionReply(call);
 }
@@ -94,10 +95,10 @@ void takeCard(Call& call, int position) {
 }
 
 void addCards(Rulebook& rulebook) {
-    rulebook.endpoints["CheckCardSelection"] = selectionReply;
-    rulebook.endpoints["CheckCardTemp"] = [](Call& call) { return toJson(TempCards{currentOffer(call)}); };
-    rulebook.endpoints["RerollCard"] = reroll;
-    rulebook.endpoints["SetNewCard"] = setNewCard;
+    rulebook.add<remote::CheckCardSelection>(selectionReply);
+    rulebook.add<remote::CheckCardTemp>([](Call& call) { return TempCards{currentOffer(call)}; });
+    rulebook.add<remote::RerollCard>(reroll);
+    rulebook.add<remote::SetNewCard>(setNewCard);
     rulebook.bonusSources.emplace_back(addCardBonuses);
     rulebook.onCatchUp.emplace_back([](Call& call) { town(call).User.ClaimNewCard = pickDue(call); });
 }

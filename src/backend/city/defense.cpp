@@ -6,6 +6,7 @@
 #include "backend/missions/honor.h"
 #include "backend/town.h"
 #include "city/building_rules.h"
+#include "city/city_functions.h"
 #include "city/defense_rules.h"
 #include "city/training_rules.h"
 #include "engine/numbers.h"
@@ -121,19 +122,19 @@ WallBook& wallOf(Call& call) {
     return wall;
 }
 
-std::string wallReply(Call& call) {
+TotalDefenseData wallReply(Call& call) {
     const WallBook& wall = wallOf(call);
-    return toJson(TotalDefenseData{wall.week, wall.history});
+    return {wall.week, wall.history};
 }
 
 /// An open game asks only once, and a moment early; it would be left with the old week for good.
-std::string currentAttack(Call& call) {
+TotalDefenseData currentAttack(Call& call) {
     passWeeks(call, call.now() + refreshLead);
     return wallReply(call);
 }
 
-std::string donate(Call& call) {
-    const std::vector<int> amounts = call.recordArgument<SaveRess>("saveRess").QuantityRess;
+TotalDefenseData donate(Call& call) {
+    const std::vector<int> amounts = call.argument(remote::SaveRessources::argument).QuantityRess;
     require(amounts.size() == donationKinds.size() && std::ranges::min(amounts) >= 0,
             "A donation is an amount of iron, wood, food and gold each.", Refusal::BadRequest);
 
@@ -166,8 +167,8 @@ Champion commander(Call& call, const DefenseData& week, const std::string& heroI
     return *hero;
 }
 
-std::string addTroops(Call& call) {
-    const auto order = call.recordArgument<SaveTroops>("saveTroops");
+TotalDefenseData addTroops(Call& call) {
+    const auto order = call.argument(remote::AddTroops::argument);
     DefenseData& week = wallOf(call).week;
     const Army army = levyTroops(call, commander(call, week, order.HeroeID), order.QuantityTypeTroops,
                                  countTroops(week.QuantityTypeTroops));
@@ -185,9 +186,9 @@ std::string addTroops(Call& call) {
 
 void addDefense(Rulebook& rulebook) {
     rulebook.onCatchUp.emplace_back([](Call& call) { passWeeks(call, call.now()); });
-    rulebook.endpoints["GetCurrentAttack"] = currentAttack;
-    rulebook.endpoints["SaveRessources"] = donate;
-    rulebook.endpoints["AddTroops"] = addTroops;
+    rulebook.add<remote::GetCurrentAttack>(currentAttack);
+    rulebook.add<remote::SaveRessources>(donate);
+    rulebook.add<remote::AddTroops>(addTroops);
 }
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 #include "backend/city/endpoints.h"
 #include "backend/town.h"
 #include "city/building_rules.h"
+#include "city/city_functions.h"
 #include "city/research_rules.h"
 #include "engine/numbers.h"
 
@@ -13,7 +14,7 @@ std::vector<ResearchData>& researchesOf(Call& call) {
 }
 
 ResearchData& namedResearch(Call& call) {
-    return researchesOf(call).at(call.intArgument("researchJson", 0, ResearchId::COUNT - 1));
+    return researchesOf(call).at(call.argument(remote::researchArgument, 0, ResearchId::COUNT - 1));
 }
 
 /// A research that opens a slot costs as much as the last level of any other in its tier.
@@ -42,7 +43,7 @@ void listResearches(Call& call) {
     }
 }
 
-std::string startResearch(Call& call) {
+TotalPlayerDataJson startResearch(Call& call) {
     const TotalPlayerDataJson& state = town(call);
     ResearchData& research = namedResearch(call);
     const int tier = openResearchTier(state.Building.Buildings.at(BuildingKind::RESEARCH).BuildingLevel);
@@ -63,21 +64,21 @@ std::string startResearch(Call& call) {
     call.charge(hundredths(cost.gold), "research");
     research.researchStatus = MissionStatus::RUNNING;
     research.researchFinishTime = call.now() + std::chrono::seconds{cost.seconds};
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
-std::string finishResearch(Call& call) {
+TotalPlayerDataJson finishResearch(Call& call) {
     ResearchData& research = namedResearch(call);
     if (researchRuns(research) && research.researchFinishTime <= call.now()) {
         research.researchStatus = MissionStatus::STOPPED;
         ++research.currentLevel;
         priceNextLevel(research);
     }
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
 /// Costs nothing if the research has ended while the offer was open.
-std::string speedUpResearch(Call& call) {
+TotalPlayerDataJson speedUpResearch(Call& call) {
     ResearchData& research = namedResearch(call);
     if (researchRuns(research) && research.researchFinishTime > call.now()) {
         call.charge(hundredths(speedUpPrice(research, call.now())), "research speed-up");
@@ -100,9 +101,9 @@ void addResearchBonuses(Call& call, BonusSheet& sheet) {
 void addResearch(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back(listResearches);
     rulebook.bonusSources.emplace_back(addResearchBonuses);
-    rulebook.endpoints["SetResearch"] = startResearch;
-    rulebook.endpoints["FinishResearch"] = finishResearch;
-    rulebook.endpoints["ReduceResearch"] = speedUpResearch;
+    rulebook.add<remote::SetResearch>(startResearch);
+    rulebook.add<remote::FinishResearch>(finishResearch);
+    rulebook.add<remote::ReduceResearch>(speedUpResearch);
 }
 
 } // namespace orvanta

@@ -6,6 +6,7 @@
 #include "backend/collection/items.h"
 #include "backend/town.h"
 #include "city/building_rules.h"
+#include "city/city_functions.h"
 #include "city/research_rules.h"
 #include "city/training_records.h"
 #include "engine/numbers.h"
@@ -31,8 +32,8 @@ void emptyUnallowedSlots(Call& call) {
 
 /// What the player may not train is left out, since a slot can lock while the panel is open. The uploaded
 /// timers are not believed: a slot that goes on with its type keeps its own, and any other starts afresh.
-std::string setQueue(Call& call) {
-    const auto upload = call.recordArgument<trainingTroops>("trainingJson");
+TotalPlayerDataJson setQueue(Call& call) {
+    const auto upload = call.argument(remote::SetTroopTraining::argument);
     require(upload.currentTroopsSlot.size() == trainingSlotCount &&
                 upload.quantityTroops.size() == trainingSlotCount,
             "A queue has one entry for each slot.", Refusal::BadRequest);
@@ -48,7 +49,7 @@ std::string setQueue(Call& call) {
         training.QuantityTroops[slot] = type == 0 ? 0 : std::max(upload.quantityTroops[slot], 0);
     }
     emptyUnallowedSlots(call);
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
 BlackMarketData militiaOffer(Call& call) {
@@ -61,14 +62,14 @@ BlackMarketData militiaOffer(Call& call) {
             .QuantityTroops = town(call).Resources.TotalPoblation * balance::city::militiaOfferShare / 100};
 }
 
-std::string buyMilitia(Call& call) {
+ProducedReply<remote::BuyBlackMarket_Militia> buyMilitia(Call& call) {
     BlackMarketData offer = militiaOffer(call);
     require(!offer.isClaimed, "This week's militia has been bought already.");
     call.charge(hundredths(offer.QuantityTroops) * balance::city::goldPerMilitia, "militia offer");
     grantTroops(call, militiaType - 1, offer.QuantityTroops);
     offer.isClaimed = true;
     call.own<MilitiaBook>().lastBought = offer;
-    return toJson(offer) + ';' + snapshotReply(call);
+    return {offer, snapshotOf(call)};
 }
 
 } // namespace
@@ -102,9 +103,9 @@ void addTraining(Rulebook& rulebook) {
     rulebook.bonusSources.emplace_back(
         [](Call& call, BonusSheet& sheet) { sheet.running({}, town(call).PremiumFeatures.dateFinish); });
     rulebook.onCatchUp.emplace_back(emptyUnallowedSlots);
-    rulebook.endpoints["SetTroopTraining"] = setQueue;
-    rulebook.endpoints["GetBlackMarket_Militia"] = [](Call& call) { return toJson(militiaOffer(call)); };
-    rulebook.endpoints["BuyBlackMarket_Militia"] = buyMilitia;
+    rulebook.add<remote::SetTroopTraining>(setQueue);
+    rulebook.add<remote::GetBlackMarket_Militia>(militiaOffer);
+    rulebook.add<remote::BuyBlackMarket_Militia>(buyMilitia);
 }
 
 } // namespace orvanta

@@ -7,6 +7,7 @@
 #include "backend/collection/items.h"
 #include "collection/blend_records.h"
 #include "collection/blend_rules.h"
+#include "collection/collection_functions.h"
 #include "collection/inventory_rules.h"
 #include "engine/lookup.h"
 #include "engine/numbers.h"
@@ -82,32 +83,33 @@ bool describes(const BurnInput& claim, const Asset& burnt) {
            claim.rarityNFT == rarityCode(burnt.rarity) + 1;
 }
 
-std::string verifyBlendTransfer(Call& call) {
-    const auto claim = call.recordArgument<BurnInput>("burnInput");
+ProducedReply<remote::VerifyBlendTransfer> verifyBlendTransfer(Call& call) {
+    const auto claim = call.argument(remote::VerifyBlendTransfer::argument);
     const std::optional<ChainTransaction> burn = findTransaction(call, claim.transactionID);
-    if (!burn) return std::to_string(BlendCode::PROCESS_ERROR);
+    if (!burn) return {BlendCode::PROCESS_ERROR, std::nullopt};
     if (burn->signer != accountOf(call) || burn->burns.empty() || !describes(claim, burn->burns.front())) {
-        return std::to_string(BlendCode::FORCED_TRANS);
+        return {BlendCode::FORCED_TRANS, std::nullopt};
     }
     const auto [code, experience] = settle(call, *burn);
-    return code == BlendCode::OK ? fmt::format("{};{}", experience, itemsReply(call)) : std::to_string(code);
+    if (code != BlendCode::OK) return {code, std::nullopt};
+    return {experience, itemsOf(call)};
 }
 
 /// Answers with the number of blends that it completed.
-std::string verifyPendingBlend(Call& call) {
+int verifyPendingBlend(Call& call) {
     int completed = 0;
     for (const ChainTransaction& transaction : transactionsOf(call, accountOf(call))) {
         if (!transaction.burns.empty() && settle(call, transaction).code == BlendCode::OK) ++completed;
     }
-    return std::to_string(completed);
+    return completed;
 }
 
 } // namespace
 
 void addBlends(Rulebook& rulebook) {
-    rulebook.endpoints["VerifyBlendTransfer"] = verifyBlendTransfer;
-    rulebook.endpoints["VerifyBlend"] = verifyBlendTransfer;
-    rulebook.endpoints["VerifyPendingBlend"] = verifyPendingBlend;
+    rulebook.add<remote::VerifyBlendTransfer>(verifyBlendTransfer);
+    rulebook.add<remote::VerifyBlend>(verifyBlendTransfer);
+    rulebook.add<remote::VerifyPendingBlend>(verifyPendingBlend);
 }
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 #include "backend/collection/endpoints.h"
 #include "backend/collection/items.h"
 #include "backend/town.h"
+#include "collection/collection_functions.h"
 #include "collection/item_rules.h"
 
 #include <fmt/core.h>
@@ -24,21 +25,21 @@ bool tokenRuns(Call& call) {
     return token.Status && call.now() < token.TokenTimeStarted + tokenDuration;
 }
 
-std::string useToken(Call& call) {
+ProducedReply<remote::UseToken> useToken(Call& call) {
     require(!tokenRuns(call), "A token is already active.");
-    const DTokens used = takeItem(itemsOf(call).TotalDTokens, call.textArgument("idNft"));
+    const DTokens used = takeItem(itemsOf(call).TotalDTokens, call.argument(remote::UseToken::argument));
     TokensData& token = tokenInUse(call) = {.TokenTimeStarted = call.now(), .Status = true};
     auto kinds = balance::collection::tokenKinds;
     for (int slot = 0; slot < tokenBonusCount.at(used.tokenRarity); ++slot) {
         std::swap(kinds[slot], kinds[call.random().between(slot, kinds.size() - 1)]);
         token.TokenResearchNumber[slot] = kinds[slot];
     }
-    return fmt::format("{};{};{}", snapshotReply(call), toJson(token), itemsReply(call));
+    return {snapshotOf(call), token, itemsOf(call)};
 }
 
-std::string calculateTimeToken(Call& call) {
+ProducedReply<remote::CalculateTimeToken> calculateTimeToken(Call& call) {
     if (!tokenRuns(call)) tokenInUse(call) = {};
-    return fmt::format("{};{}", snapshotReply(call), toJson(tokenInUse(call)));
+    return {snapshotOf(call), tokenInUse(call)};
 }
 
 void addTokenBonuses(Call& call, BonusSheet& sheet) {
@@ -53,9 +54,9 @@ void addTokenBonuses(Call& call, BonusSheet& sheet) {
 } // namespace
 
 void addBoostTokens(Rulebook& rulebook) {
-    rulebook.endpoints["GetToken"] = [](Call& call) { return toJson(tokenInUse(call)); };
-    rulebook.endpoints["UseToken"] = useToken;
-    rulebook.endpoints["CalculateTimeToken"] = calculateTimeToken;
+    rulebook.add<remote::GetToken>([](Call& call) { return tokenInUse(call); });
+    rulebook.add<remote::UseToken>(useToken);
+    rulebook.add<remote::CalculateTimeToken>(calculateTimeToken);
     rulebook.bonusSources.emplace_back(addTokenBonuses);
 }
 

@@ -5,6 +5,7 @@
 #include "backend/town.h"
 #include "city/training_rules.h"
 #include "collection/chest_rules.h"
+#include "collection/collection_functions.h"
 
 #include <fmt/core.h>
 
@@ -82,10 +83,10 @@ private:
     ChestRewards rewards_;
 };
 
-std::string useChests(Call& call) {
-    const DChests chest = takeItem(itemsOf(call).TotalDChests, call.textArgument("index"));
+ProducedReply<remote::UseChests> useChests(Call& call) {
+    const DChests chest = takeItem(itemsOf(call).TotalDChests, call.argument(remote::UseChests::argument));
     const ChestRewards rewards = openChest(call, chestPlans.at(chest.chestRarity));
-    return fmt::format("{};{};{}", itemsReply(call), toJson(rewards), snapshotReply(call));
+    return {itemsOf(call), rewards, snapshotOf(call)};
 }
 
 } // namespace
@@ -95,7 +96,7 @@ ChestRewards openChest(Call& call, const ChestPlan& plan) {
 }
 
 void addChests(Rulebook& rulebook) {
-    rulebook.endpoints["UseChests"] = useChests;
+    rulebook.add<remote::UseChests>(useChests);
 }
 
 } // namespace orvanta

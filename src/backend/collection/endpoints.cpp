@@ -2,15 +2,16 @@
 
 #include "backend/collection/assets.h"
 #include "backend/collection/items.h"
+#include "collection/collection_functions.h"
 
 namespace orvanta {
 
 void addCollectionEndpoints(Rulebook& rulebook) {
     // The ledger is at hand and the bonuses are added up around every call, so these three are one.
-    for (const char* name : {"UpdateInventory", "UpdateInventoryBonus", "UpdateInventoryData"}) {
-        rulebook.endpoints[name] = inventoryReply;
-    }
-    rulebook.endpoints["GetDigitalInventory"] = itemsReply;
+    rulebook.add<remote::UpdateInventory>(inventoryOf);
+    rulebook.add<remote::UpdateInventoryBonus>(inventoryOf);
+    rulebook.add<remote::UpdateInventoryData>([](Call& call) { return std::optional{inventoryOf(call)}; });
+    rulebook.add<remote::GetDigitalInventory>([](Call& call) { return itemsOf(call); });
 
     addOzmars(rulebook);
     addKeepsakes(rulebook);

@@ -2,6 +2,7 @@
 #include "backend/collection/items.h"
 #include "collection/blend_records.h"
 #include "collection/blend_rules.h"
+#include "collection/collection_functions.h"
 #include "engine/lookup.h"
 
 #include <set>
@@ -72,11 +73,10 @@ int blend(Call& call, const BlendItemsData& request) {
 } // namespace
 
 void addItemBlends(Rulebook& rulebook) {
-    rulebook.endpoints["VerifyBlendItems"] = [](Call& call) {
-        call.charge(hundredths(blend(call, call.recordArgument<BlendItemsData>("blendItemInput"))),
-                    "Item blend");
-        return itemsReply(call);
-    };
+    rulebook.add<remote::VerifyBlendItems>([](Call& call) {
+        call.charge(hundredths(blend(call, call.argument(remote::VerifyBlendItems::argument))), "Item blend");
+        return itemsOf(call);
+    });
 }
 
 } // namespace orvanta

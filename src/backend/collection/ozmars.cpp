@@ -6,6 +6,7 @@
 #include "city/building_rules.h"
 #include "city/research_rules.h"
 #include "collection/blend_rules.h"
+#include "collection/collection_functions.h"
 #include "collection/ozmar_rules.h"
 #include "engine/lookup.h"
 #include "engine/numbers.h"
@@ -31,19 +32,20 @@ void placeInSlot(Call& call, int slot, const std::string& id) {
 }
 
 /// Only the ids of the request count. What they stand for is read from the ledger.
-std::string selectOzmar(Call& call) {
-    const auto wanted = call.recordArgument<OzmarsSelectedData>("ozmarJson").IDSelected;
+TotalPlayerDataJson selectOzmar(Call& call) {
+    const auto wanted = call.argument(remote::SelectOzmar::argument).IDSelected;
     require(std::ssize(wanted) == ozmarSlotCount, "There are six slots.", Refusal::BadRequest);
     for (int slot = 0; slot < ozmarSlotCount; ++slot) {
         if (wanted[slot] != town(call).OzmarsSelected.IDSelected.at(slot))
             placeInSlot(call, slot, wanted[slot]);
     }
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
-std::string removeOzmar(Call& call) {
-    fillSlot(town(call).OzmarsSelected, call.intArgument("strPosition", 0, ozmarSlotCount - 1), {});
-    return snapshotReply(call);
+TotalPlayerDataJson removeOzmar(Call& call) {
+    fillSlot(town(call).OzmarsSelected, call.argument(remote::RemoveOzmar::argument, 0, ozmarSlotCount - 1),
+             {});
+    return snapshotOf(call);
 }
 
 BuildingData& buildingOf(Call& call, const PowerUpBuilding& request) {
@@ -58,12 +60,12 @@ void vacate(Call& call, BuildingData& building) {
     building.OzmarSelectedBuilding = {};
 }
 
-std::string setOzmarBuilding(Call& call) {
-    const auto request = call.recordArgument<PowerUpBuilding>("powerUpData");
+TotalPlayerDataJson setOzmarBuilding(Call& call) {
+    const auto request = call.argument(remote::SetOzmarBuilding::argument);
     BuildingData& building = buildingOf(call, request);
     // A request that is repeated because its reply was lost is not charged again.
     if (hasOzmar(building) && building.OzmarSelectedBuilding.IDSelected == request.OzmarID)
-        return snapshotReply(call);
+        return snapshotOf(call);
 
     const Champion ozmar = requireIdleOzmar(call, request.OzmarID);
     vacate(call, building);
@@ -74,21 +76,21 @@ std::string setOzmarBuilding(Call& call) {
                                       .LevelSelected = ozmar.level,
                                       .TypeSelected = ozmarKindOf(ozmar.name),
                                       .TimeSelected = call.now()};
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
-std::string removeOzmarBuilding(Call& call) {
-    const auto request = call.recordArgument<PowerUpBuilding>("powerUpData");
+TotalPlayerDataJson removeOzmarBuilding(Call& call) {
+    const auto request = call.argument(remote::RemoveOzmarBuilding::argument);
     BuildingData& building = buildingOf(call, request);
     require(!hasOzmar(building) || building.OzmarSelectedBuilding.IDSelected == request.OzmarID,
             "That Ozmar is not on this building.");
     vacate(call, building);
-    return snapshotReply(call);
+    return snapshotOf(call);
 }
 
 /// The argument is "<asset id>;<tab>". A lock that is over, or already shortened, costs nothing.
-std::string reduceTimeReceived(Call& call) {
-    const std::vector<std::string> parts = split(call.textArgument("idNFT"), ';');
+InventoryJson reduceTimeReceived(Call& call) {
+    const std::vector<std::string> parts = split(call.argument(remote::ReduceTiemReceived::argument), ';');
     const int tab = parts.size() == 2 ? parseInt(parts[1]).value_or(0) : 0;
     require(tab == InventoryTab::OZMARS || tab == InventoryTab::HEROES, "Name an Ozmar or a hero.",
             Refusal::BadRequest);
@@ -97,7 +99,7 @@ std::string reduceTimeReceived(Call& call) {
     if (champion->locked && shortenLock(call, champion->id)) {
         call.charge(hundredths(rarities.at(champion->rarity).lockReductionCost), "lock reduction");
     }
-    return inventoryReply(call);
+    return inventoryOf(call);
 }
 
 void addSlotBonuses(Call& call, BonusSheet& sheet) {
@@ -121,11 +123,11 @@ void addSlotBonuses(Call& call, BonusSheet& sheet) {
 } // namespace
 
 void addOzmars(Rulebook& rulebook) {
-    rulebook.endpoints["SelectOzmar"] = selectOzmar;
-    rulebook.endpoints["RemoveOzmar"] = removeOzmar;
-    rulebook.endpoints["SetOzmarBuilding"] = setOzmarBuilding;
-    rulebook.endpoints["RemoveOzmarBuilding"] = removeOzmarBuilding;
-    rulebook.endpoints["ReduceTiemReceived"] = reduceTimeReceived;
+    rulebook.add<remote::SelectOzmar>(selectOzmar);
+    rulebook.add<remote::RemoveOzmar>(removeOzmar);
+    rulebook.add<remote::SetOzmarBuilding>(setOzmarBuilding);
+    rulebook.add<remote::RemoveOzmarBuilding>(removeOzmarBuilding);
+    rulebook.add<remote::ReduceTiemReceived>(reduceTimeReceived);
     // The passives grow with the passive increase, which research and cards give.
     rulebook.dependentBonusSources.emplace_back(addSlotBonuses);
 }

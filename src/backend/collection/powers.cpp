@@ -2,6 +2,7 @@
 #include "backend/collection/endpoints.h"
 #include "backend/collection/items.h"
 #include "backend/town.h"
+#include "collection/collection_functions.h"
 #include "collection/item_rules.h"
 
 #include <fmt/core.h>
@@ -10,23 +11,23 @@ namespace orvanta {
 namespace {
 
 /// The id that the game proposes is not used: it is a count, and so repeats.
-std::string buyPowers(Call& call) {
-    const auto wanted = call.recordArgument<DPowers>("jsonPower");
+DInventoryData buyPowers(Call& call) {
+    const auto wanted = call.argument(remote::BuyPowers::argument);
     grantPower(call, wanted.powerType, wanted.powerRarity);
     call.charge(hundredths(powerPrice(wanted.powerRarity, town(call).Bonus)), "Power");
-    return itemsReply(call);
+    return itemsOf(call);
 }
 
 /// Takes the place of a running power of the same kind.
-std::string usePower(Call& call) {
-    const DPowers power = takeItem(itemsOf(call).TotalDPowers, call.textArgument("index"));
+ProducedReply<remote::UsePower> usePower(Call& call) {
+    const DPowers power = takeItem(itemsOf(call).TotalDPowers, call.argument(remote::UsePower::argument));
     const std::chrono::seconds duration{powerSeconds(power.powerRarity, town(call).Bonus)};
     PowersData& powers = town(call).Powers;
     powers.PowerTypeStatus.at(power.powerType) = MissionStatus::RUNNING;
     powers.RarityType.at(power.powerType) = power.powerRarity + 1;
     powers.RemainingTime.at(power.powerType) =
         call.now() + std::max(duration, balance::collection::shortestPower);
-    return fmt::format("{};{}", itemsReply(call), snapshotReply(call));
+    return {itemsOf(call), snapshotOf(call)};
 }
 
 void addPowerBonuses(Call& call, BonusSheet& sheet) {
@@ -53,8 +54,8 @@ void endSpentPowers(Call& call) {
 } // namespace
 
 void addPowers(Rulebook& rulebook) {
-    rulebook.endpoints["BuyPowers"] = buyPowers;
-    rulebook.endpoints["UsePower"] = usePower;
+    rulebook.add<remote::BuyPowers>(buyPowers);
+    rulebook.add<remote::UsePower>(usePower);
     rulebook.bonusSources.emplace_back(addPowerBonuses);
     rulebook.onCatchUp.emplace_back(endSpentPowers);
 }

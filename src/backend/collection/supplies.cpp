@@ -4,6 +4,7 @@
 #include "backend/collection/endpoints.h"
 #include "backend/collection/items.h"
 #include "backend/town.h"
+#include "collection/collection_functions.h"
 #include "collection/item_rules.h"
 #include "engine/text.h"
 
@@ -12,15 +13,16 @@
 namespace orvanta {
 namespace {
 
-std::string useResources(Call& call) {
-    const DResources pack = takeItem(itemsOf(call).TotalDResources, call.textArgument("index"));
+ProducedReply<remote::UseResources> useResources(Call& call) {
+    const DResources pack =
+        takeItem(itemsOf(call).TotalDResources, call.argument(remote::UseResources::argument));
     grantResource(call, packKinds.at(pack.resourceType).resource, static_cast<float>(pack.resourceQuantity));
-    return fmt::format("{};{}", itemsReply(call), snapshotReply(call));
+    return {itemsOf(call), snapshotOf(call)};
 }
 
 /// The argument is "position;asset id;kind of target".
-std::string useExp(Call& call) {
-    const std::vector<std::string> parts = split(call.textArgument("index"), ';');
+ProducedReply<remote::UseExp> useExp(Call& call) {
+    const std::vector<std::string> parts = split(call.argument(remote::UseExp::argument), ';');
     const int kind = parts.size() == 3 ? parseInt(parts[2]).value_or(-1) : -1;
     require(kind == ExperienceTarget::OZMAR || kind == ExperienceTarget::HERO,
             "Experience goes to an Ozmar or a hero.", Refusal::BadRequest);
@@ -30,14 +32,14 @@ std::string useExp(Call& call) {
     require(!target->locked, "That collectible arrived too recently.");
 
     grantExperience(call, target->id, takeItem(itemsOf(call).TotalDExp, parts[0]).expQuantity);
-    return fmt::format("{};{};{}", itemsReply(call), inventoryReply(call), snapshotReply(call));
+    return {itemsOf(call), inventoryOf(call), snapshotOf(call)};
 }
 
 } // namespace
 
 void addSupplies(Rulebook& rulebook) {
-    rulebook.endpoints["UseResources"] = useResources;
-    rulebook.endpoints["UseExp"] = useExp;
+    rulebook.add<remote::UseResources>(useResources);
+    rulebook.add<remote::UseExp>(useExp);
 }
 
 } // namespace orvanta

@@ -5,6 +5,7 @@
 #include "backend/tavern/rewards.h"
 #include "backend/tavern/wheels.h"
 #include "backend/town.h"
+#include "economy/economy_functions.h"
 #include "economy/rules.h"
 
 namespace orvanta {
@@ -22,28 +23,29 @@ RewardedVideosRewards climb(Call& call) {
     return {reward.typeReward, reward.resPowerType, reward.quantity};
 }
 
-std::string ladderReply(Call& call, std::string_view reward) {
-    return snapshotReply(call) + ';' + itemsReply(call) + ';' + toJson(advertLadder(call)) + ';' +
-           std::string(reward);
+using LadderReply = ProducedReply<remote::ClaimRewardedVideo>;
+
+LadderReply ladderReply(Call& call, std::optional<RewardedVideosRewards> reward) {
+    return {snapshotOf(call), itemsOf(call), advertLadder(call), reward};
 }
 
 /// A video that is reported twice, too early or after the last step earns nothing.
-std::string claimVideo(Call& call) {
+LadderReply claimVideo(Call& call) {
     const auto& book = call.own<AdvertBook>();
     if (book.step > AdvertRules::MAX_LEVELS || call.now() < book.nextAdvert) {
-        return ladderReply(call, RewardedVideosRewards::none);
+        return ladderReply(call, std::nullopt);
     }
-    return ladderReply(call, toJson(climb(call)));
+    return ladderReply(call, climb(call));
 }
 
 /// The gold buys off the cool-down as well as the video.
-std::string skipVideo(Call& call) {
+LadderReply skipVideo(Call& call) {
     auto& book = call.own<AdvertBook>();
     require(book.step <= AdvertRules::MAX_LEVELS, "Every step is done.");
     require(book.skips < AdvertRules::maxSkips, "No more videos can be skipped.");
     call.charge(hundredths(videoSkipPrice(advertLadder(call))), "advert skip");
     ++book.skips;
-    return ladderReply(call, toJson(climb(call)));
+    return ladderReply(call, climb(call));
 }
 
 } // namespace
@@ -73,9 +75,9 @@ RewardedVideosData advertLadder(Call& call) {
 
 void addAdverts(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back([](Call& call) { call.own<AdvertBook>().nextAdvert = call.now(); });
-    rulebook.endpoints["CheckRewardedVideo"] = [](Call& call) { return toJson(advertLadder(call)); };
-    rulebook.endpoints["ClaimRewardedVideo"] = claimVideo;
-    rulebook.endpoints["SkipRewardedVideo"] = skipVideo;
+    rulebook.add<remote::CheckRewardedVideo>([](Call& call) { return std::optional{advertLadder(call)}; });
+    rulebook.add<remote::ClaimRewardedVideo>(claimVideo);
+    rulebook.add<remote::SkipRewardedVideo>(skipVideo);
 }
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #include "backend/economy/deposits.h"
 
 #include "backend/chain.h"
+#include "economy/economy_functions.h"
 #include "economy/records.h"
 
 #include <limits>
@@ -32,12 +33,12 @@ int credit(Call& call, const ChainTransaction& transaction) {
 }
 
 /// Finds the deposits whose game was closed before it could report them. Answers with their number.
-std::string verifyPendingDeposits(Call& call) {
+int verifyPendingDeposits(Call& call) {
     int credited = 0;
     for (const ChainTransaction& transaction : transactionsOf(call, accountOf(call))) {
         if (credit(call, transaction) == DepositCode::OK) ++credited;
     }
-    return std::to_string(credited);
+    return credited;
 }
 
 } // namespace
@@ -48,13 +49,11 @@ int creditDeposit(Call& call, const std::string& transactionId) {
 }
 
 void addDeposits(Rulebook& rulebook) {
-    rulebook.endpoints["VerifyDeposit"] = [](Call& call) {
-        return std::to_string(creditDeposit(call, call.textArgument("transactionId")));
-    };
-    rulebook.endpoints["VerifyPendingDeposits"] = verifyPendingDeposits;
-    rulebook.endpoints["GetPlayerBalanceOZMAR"] = [](Call& call) {
-        return toJson(formatTokens(tokenBalance(call, accountOf(call))));
-    };
+    rulebook.add<remote::VerifyDeposit>(
+        [](Call& call) { return creditDeposit(call, call.argument(remote::VerifyDeposit::argument)); });
+    rulebook.add<remote::VerifyPendingDeposits>(verifyPendingDeposits);
+    rulebook.add<remote::GetPlayerBalanceOZMAR>(
+        [](Call& call) { return toJson(formatTokens(tokenBalance(call, accountOf(call)))); });
 }
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #include "backend/economy/lottery.h"
 
+#include "economy/economy_functions.h"
 #include "economy/rules.h"
 #include "economy/shop_rules.h"
 #include "engine/numbers.h"
@@ -29,15 +30,15 @@ std::string getWeek(Call& call) {
     return toJson(lotteryWeek(call.now()));
 }
 
-std::string getTicketsCurrentWeek(Call& call) {
+LotteryData getTicketsCurrentWeek(Call& call) {
     std::vector<Tickets> tickets;
     for (const SoldTicket& ticket : thisWeeksLottery(call).tickets) {
         if (ticket.owner == call.player()) tickets.push_back({ticket.number, lotteryWeek(call.now())});
     }
-    return toJson(LotteryData{.code = LotteryData::success, .tickets = tickets});
+    return LotteryData{.code = LotteryData::success, .tickets = tickets};
 }
 
-std::string getTicketsLastWeek(Call& call) {
+LotteryData getTicketsLastWeek(Call& call) {
     std::vector<LastTickets> tickets;
     for (const SoldTicket& ticket : lastWeeksLottery(call).tickets) {
         if (ticket.owner != call.player()) continue;
@@ -47,24 +48,24 @@ std::string getTicketsLastWeek(Call& call) {
                            .Position = ticket.place.value_or(0),
                            .Claimed = ticket.claimed});
     }
-    return toJson(LotteryData{.code = LotteryData::success, .lastTickets = tickets});
+    return LotteryData{.code = LotteryData::success, .lastTickets = tickets};
 }
 
-std::string getWinners(Call& call) {
+LotteryData getWinners(Call& call) {
     std::vector<Winners> winners;
     for (const SoldTicket& ticket : lastWeeksLottery(call).tickets) {
         if (ticket.place) winners.push_back({ticket.number, *ticket.place});
     }
     std::ranges::sort(winners, {}, &Winners::Position);
-    return toJson(LotteryData{.code = LotteryData::success, .winners = winners});
+    return LotteryData{.code = LotteryData::success, .winners = winners};
 }
 
 int takings(const LotteryBook& week) {
     return saturate(std::ssize(week.tickets) * LotteryRules::costGold);
 }
 
-std::string getGoldLastWeek(Call& call) {
-    return toJson(LotteryData{.code = LotteryData::success, .totalGold = takings(lastWeeksLottery(call))});
+LotteryData getGoldLastWeek(Call& call) {
+    return LotteryData{.code = LotteryData::success, .totalGold = takings(lastWeeksLottery(call))};
 }
 
 int ticketsLeft(Call& call) {
@@ -76,12 +77,12 @@ int ticketsLeftForCaller(Call& call) {
     return saturate(LotteryRules::maxPerUser - held);
 }
 
-std::string quantityReply(int quantity) {
-    return toJson(LotteryData{.code = LotteryData::success, .quantity = quantity});
+LotteryData quantityReply(int quantity) {
+    return LotteryData{.code = LotteryData::success, .quantity = quantity};
 }
 
 /// Each week's tickets are numbered from 1.
-std::string buyTicket(Call& call) {
+LotteryData buyTicket(Call& call) {
     const std::string_view refusal = ticketRefusal(ticketsLeft(call), ticketsLeftForCaller(call));
     require(refusal.empty(), refusal);
     call.charge(hundredths(LotteryRules::costGold), "Lottery ticket");
@@ -91,9 +92,10 @@ std::string buyTicket(Call& call) {
 }
 
 /// A repeated claim pays nothing and answers like the first, whose reply may have been lost.
-std::string claimTicket(Call& call) {
+LotteryData claimTicket(Call& call) {
     LotteryBook& week = lastWeeksLottery(call);
-    const auto ticket = std::ranges::find(week.tickets, call.int64Argument("lotteryID"), &SoldTicket::number);
+    const auto ticket = std::ranges::find(
+        week.tickets, call.int64Argument(remote::ClaimTicket::argument.name), &SoldTicket::number);
     require(ticket != week.tickets.end() && ticket->owner == call.player(), "You do not have that ticket.",
             Refusal::NotFound);
     require(ticket->place.has_value(), "That ticket did not win.");
@@ -121,17 +123,16 @@ LotteryBook& lastWeeksLottery(Call& call) {
 }
 
 void addLottery(Rulebook& rulebook) {
-    rulebook.endpoints["GetWeek"] = getWeek;
-    rulebook.endpoints["GetTicketsCurrentWeek"] = getTicketsCurrentWeek;
-    rulebook.endpoints["GetTicketsLastWeek"] = getTicketsLastWeek;
-    rulebook.endpoints["GetWinners"] = getWinners;
-    rulebook.endpoints["GetGoldLastWeek"] = getGoldLastWeek;
-    rulebook.endpoints["GetAmountTotalTickets"] = [](Call& call) { return quantityReply(ticketsLeft(call)); };
-    rulebook.endpoints["GetAmountUserTickets"] = [](Call& call) {
-        return quantityReply(ticketsLeftForCaller(call));
-    };
-    rulebook.endpoints["BuyTicket"] = buyTicket;
-    rulebook.endpoints["ClaimTicket"] = claimTicket;
+    rulebook.add<remote::GetWeek>(getWeek);
+    rulebook.add<remote::GetTicketsCurrentWeek>(getTicketsCurrentWeek);
+    rulebook.add<remote::GetTicketsLastWeek>(getTicketsLastWeek);
+    rulebook.add<remote::GetWinners>(getWinners);
+    rulebook.add<remote::GetGoldLastWeek>(getGoldLastWeek);
+    rulebook.add<remote::GetAmountTotalTickets>([](Call& call) { return quantityReply(ticketsLeft(call)); });
+    rulebook.add<remote::GetAmountUserTickets>(
+        [](Call& call) { return quantityReply(ticketsLeftForCaller(call)); });
+    rulebook.add<remote::BuyTicket>(buyTicket);
+    rulebook.add<remote::ClaimTicket>(claimTicket);
 }
 
 } // namespace orvanta

@@ -5,6 +5,7 @@
 #include "backend/economy/withdrawals.h"
 #include "backend/ledger.h"
 #include "backend/tavern/dice.h"
+#include "economy/economy_functions.h"
 #include "economy/rules.h"
 #include "engine/lookup.h"
 #include "engine/numbers.h"
@@ -38,17 +39,17 @@ void registerPlayer(Call& call) {
 }
 
 /// The address that the game sends along is not kept: every player of a local back end has the same one.
-std::string getReferralCode(Call& call) {
+ReferalData getReferralCode(Call& call) {
     const auto& book = call.own<ReferralBook>();
-    return toJson(ReferalData{.code = std::string(ReferalData::success),
-                              .referral_code = book.code,
-                              .date_register = formatIso(book.registered),
-                              .referral_set = !book.friendsCode.empty(),
-                              .referral_set_code = book.friendsCode});
+    return ReferalData{.code = std::string(ReferalData::success),
+                       .referral_code = book.code,
+                       .date_register = formatIso(book.registered),
+                       .referral_set = !book.friendsCode.empty(),
+                       .referral_set_code = book.friendsCode};
 }
 
-std::string addReferralCode(Call& call) {
-    std::string code{trim(call.textArgument("referralCode"))};
+ReferalData addReferralCode(Call& call) {
+    std::string code{trim(call.argument(remote::AddReferalCode::argument))};
     std::ranges::transform(code, code.begin(), asciiUpper);
 
     auto& book = call.own<ReferralBook>();
@@ -76,7 +77,7 @@ std::int64_t goldOwed(Call& call, const Referral& referral) {
     return spent * balance::economy::referralPercent / 100 - referral.paid;
 }
 
-std::string getUsersReferred(Call& call) {
+ReferalData getUsersReferred(Call& call) {
     std::vector<ReferredUser> users;
     for (const Referral& referral : call.own<ReferralBook>().referred) {
         users.push_back(
@@ -85,12 +86,13 @@ std::string getUsersReferred(Call& call) {
              .Date_Ref = formatIso(referral.since),
              .LastClaimDate = formatIso(referral.lastClaim)});
     }
-    return toJson(ReferalData{.code = std::string(ReferalData::success), .referred_users = users});
+    return ReferalData{.code = std::string(ReferalData::success), .referred_users = users};
 }
 
-std::string claimGoldReferred(Call& call) {
+ReferalData claimGoldReferred(Call& call) {
     auto& referred = call.own<ReferralBook>().referred;
-    const auto referral = std::ranges::find(referred, call.textArgument("referredID"), &Referral::player);
+    const auto referral =
+        std::ranges::find(referred, call.argument(remote::ClaimGoldReferred::argument), &Referral::player);
     require(referral != referred.end(), "You have not referred this player.", Refusal::NotFound);
     const int level = referredLevel(static_cast<double>(call.score(seasonBoardId, referral->player)));
     require(referralClaimable(level, referral->lastClaim, call.now()), "This gold cannot be claimed yet.");
@@ -106,10 +108,10 @@ std::string claimGoldReferred(Call& call) {
 
 void addReferrals(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back(registerPlayer);
-    rulebook.endpoints["GetReferalCode"] = getReferralCode;
-    rulebook.endpoints["AddReferalCode"] = addReferralCode;
-    rulebook.endpoints["GetUsersReferred"] = getUsersReferred;
-    rulebook.endpoints["ClaimGoldReferred"] = claimGoldReferred;
+    rulebook.add<remote::GetReferalCode>(getReferralCode);
+    rulebook.add<remote::AddReferalCode>(addReferralCode);
+    rulebook.add<remote::GetUsersReferred>(getUsersReferred);
+    rulebook.add<remote::ClaimGoldReferred>(claimGoldReferred);
 }
 
 } // namespace orvanta

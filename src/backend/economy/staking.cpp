@@ -1,5 +1,6 @@
 #include "backend/economy/staking.h"
 
+#include "economy/economy_functions.h"
 #include "economy/rules.h"
 #include "engine/numbers.h"
 
@@ -22,7 +23,7 @@ void addStakingBonus(Call& call, BonusSheet& sheet) {
 }
 
 void addGold(Call& call, StakeData& stake) {
-    const int gold = call.intArgument("quantityGold", 1, largestStake);
+    const int gold = call.argument(remote::stakeAmount, 1, largestStake);
     require(stake.totalSaved + stake.quantityToWithdraw <= largestStake - gold, "The stake is full.");
     call.charge(hundredths(gold), stakeReason);
     stake.totalSaved += gold;
@@ -30,7 +31,7 @@ void addGold(Call& call, StakeData& stake) {
 
 /// Gold that is waiting already waits anew, together with this.
 void unstakeGold(Call& call, StakeData& stake) {
-    const int gold = call.intArgument("quantityGold", 1, stake.totalSaved);
+    const int gold = call.argument(remote::stakeAmount, 1, stake.totalSaved);
     stake.totalSaved -= gold;
     stake.quantityToWithdraw += gold;
     stake.pendingWithdraw = true;
@@ -52,13 +53,13 @@ void claimEarnings(Call& call, StakeData& stake) {
     stake.lastClaimed = call.now();
 }
 
-std::string describeStake(Call& call) {
-    return toJson(currentStake(call));
+StakeData describeStake(Call& call) {
+    return currentStake(call);
 }
 
 /// An endpoint that changes the stake, and answers with what it has become.
 template <void (*change)(Call&, StakeData&)>
-std::string changeStake(Call& call) {
+StakeData changeStake(Call& call) {
     StakeData stake = currentStake(call);
     change(call, stake);
     call.own<StakeBook>().stake = std::move(stake);
@@ -68,7 +69,7 @@ std::string changeStake(Call& call) {
 /// A claim that is not due pays nothing and answers with the stake as it is: it may be the second try of one
 /// whose reply was lost.
 template <bool (*due)(const StakeData&, Instant), void (*claim)(Call&, StakeData&)>
-std::string claimWhenDue(Call& call) {
+StakeData claimWhenDue(Call& call) {
     return due(call.own<StakeBook>().stake, call.now()) ? changeStake<claim>(call) : describeStake(call);
 }
 
@@ -88,11 +89,11 @@ StakeData currentStake(Call& call) {
 void addStaking(Rulebook& rulebook) {
     rulebook.onNewPlayer.emplace_back(openStake);
     rulebook.bonusSources.emplace_back(addStakingBonus);
-    rulebook.endpoints["UpdateStakedGold"] = describeStake;
-    rulebook.endpoints["AddGoldStake"] = changeStake<addGold>;
-    rulebook.endpoints["UnstakeGold"] = changeStake<unstakeGold>;
-    rulebook.endpoints["ClaimUnstakedGold"] = claimWhenDue<unstakedClaimable, claimUnstaked>;
-    rulebook.endpoints["ClaimGeneratedGold"] = claimWhenDue<earningsClaimable, claimEarnings>;
+    rulebook.add<remote::UpdateStakedGold>(describeStake);
+    rulebook.add<remote::AddGoldStake>(changeStake<addGold>);
+    rulebook.add<remote::UnstakeGold>(changeStake<unstakeGold>);
+    rulebook.add<remote::ClaimUnstakedGold>(claimWhenDue<unstakedClaimable, claimUnstaked>);
+    rulebook.add<remote::ClaimGeneratedGold>(claimWhenDue<earningsClaimable, claimEarnings>);
 }
 
 } // namespace orvanta

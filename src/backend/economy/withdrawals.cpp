@@ -2,15 +2,16 @@
 
 #include "backend/balance.h"
 #include "backend/chain.h"
+#include "economy/economy_functions.h"
 #include "economy/rules.h"
 
 namespace orvanta {
 namespace {
 
 /// Rounds up, so that the game never offers a withdrawal that would still be refused.
-std::string checkTimeWithdraw(Call& call) {
+std::int64_t checkTimeWithdraw(Call& call) {
     const Duration left = std::max(call.own<WithdrawalBook>().nextAllowed - call.now(), Duration::zero());
-    return std::to_string(std::chrono::ceil<std::chrono::seconds>(left).count());
+    return std::chrono::ceil<std::chrono::seconds>(left).count();
 }
 
 /// Answers with the id of the transaction that pays the wallet.
@@ -18,7 +19,7 @@ std::string withdraw(Call& call) {
     require(call.rulebook().switches.enableWithdraw, "Withdrawals are disabled.", Refusal::Forbidden);
     // Nobody can sign for a guest's account, so the tokens would be lost.
     require(hasWallet(call), "A withdrawal needs a wallet.", Refusal::Forbidden);
-    const int tokens = call.intArgument("tokens", 1, WithdrawalRules::maxTokens);
+    const int tokens = call.intArgument(remote::VerifyWithdraw::argument.name, 1, WithdrawalRules::maxTokens);
 
     Instant& nextAllowed = call.own<WithdrawalBook>().nextAllowed;
     require(call.now() >= nextAllowed, "The next withdrawal is possible in " +
@@ -33,8 +34,8 @@ std::string withdraw(Call& call) {
 } // namespace
 
 void addWithdrawals(Rulebook& rulebook) {
-    rulebook.endpoints["CheckTimeWithdraw"] = checkTimeWithdraw;
-    rulebook.endpoints["VerifyWithdraw"] = withdraw;
+    rulebook.add<remote::CheckTimeWithdraw>(checkTimeWithdraw);
+    rulebook.add<remote::VerifyWithdraw>(withdraw);
 }
 
 } // namespace orvanta

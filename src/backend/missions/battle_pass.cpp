@@ -8,6 +8,7 @@
 #include "city/training_rules.h"
 #include "collection/item_rules.h"
 #include "missions/battle_pass_rules.h"
+#include "missions/missions_functions.h"
 #include "missions/success_rules.h"
 
 #include <fmt/core.h>
@@ -26,9 +27,9 @@ struct BattlePassBook {
 };
 ORVANTA_RECORD(BattlePassBook, pass)
 
-std::string configReply(Call&) {
-    return toJson(ConfigBattlePass{{tuning::starterRewards.begin(), tuning::starterRewards.end()},
-                                   {tuning::premiumRewards.begin(), tuning::premiumRewards.end()}});
+ConfigBattlePass configReply(Call&) {
+    return ConfigBattlePass{{tuning::starterRewards.begin(), tuning::starterRewards.end()},
+                            {tuning::premiumRewards.begin(), tuning::premiumRewards.end()}};
 }
 
 void grant(Call& call, const PassReward& reward, std::string_view reason) {
@@ -67,8 +68,8 @@ void grant(Call& call, const PassReward& reward, std::string_view reason) {
 }
 
 /// A claim that comes twice is answered with the pass as it stands.
-std::string claim(Call& call, PassTrack track) {
-    const int tier = call.intArgument("number", 0, battlePassTiers - 1);
+ProducedReply<remote::ClaimRewardStarter> claim(Call& call, PassTrack track) {
+    const int tier = call.argument(remote::passTier, 0, battlePassTiers - 1);
     TotalBattlePass& pass = battlePassOf(call);
     require(passSlotOpen(pass, track, tier, town(call).User.CurrentLevel), "That reward is still locked.",
             Refusal::Forbidden);
@@ -79,7 +80,7 @@ std::string claim(Call& call, PassTrack track) {
         const auto& codes = track == PassTrack::Premium ? tuning::premiumRewards : tuning::starterRewards;
         grant(call, passReward(codes.at(tier), track).value(), fmt::format("battle pass tier {}", tier + 1));
     }
-    return toJson(pass) + ";" + itemsReply(call);
+    return {pass, itemsOf(call)};
 }
 
 } // namespace
@@ -89,10 +90,10 @@ TotalBattlePass& battlePassOf(Call& call) {
 }
 
 void addBattlePass(Rulebook& rulebook) {
-    rulebook.endpoints["GetBattlePassConfig"] = configReply;
-    rulebook.endpoints["GetBattlePassStatus"] = [](Call& call) { return toJson(battlePassOf(call)); };
-    rulebook.endpoints["ClaimRewardStarter"] = [](Call& call) { return claim(call, PassTrack::Starter); };
-    rulebook.endpoints["ClaimRewardPremium"] = [](Call& call) { return claim(call, PassTrack::Premium); };
+    rulebook.add<remote::GetBattlePassConfig>(configReply);
+    rulebook.add<remote::GetBattlePassStatus>([](Call& call) { return battlePassOf(call); });
+    rulebook.add<remote::ClaimRewardStarter>([](Call& call) { return claim(call, PassTrack::Starter); });
+    rulebook.add<remote::ClaimRewardPremium>([](Call& call) { return claim(call, PassTrack::Premium); });
 }
 
 } // namespace orvanta

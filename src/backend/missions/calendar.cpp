@@ -1,6 +1,7 @@
 #include "backend/missions/calendar.h"
 
 #include "backend/balance.h"
+#include "missions/missions_functions.h"
 #include "session/rules.h"
 
 namespace orvanta {
@@ -58,14 +59,14 @@ void addEventBonuses(Call&, BonusSheet& sheet) {
     }
 }
 
-std::string calendarReply(Call& call) {
+TotalEvents calendarReply(Call& call) {
     TotalEvents reply;
     for (const ParsedEvent& event : eventsOfCycle(call.now())) {
         reply.TotalEventsData.push_back({event.typeEvent, formatDate(event.startUtc, eventDatePattern),
                                          formatDate(event.endUtcExclusive - days{1}, eventDatePattern),
                                          event.tabText});
     }
-    return toJson(reply);
+    return reply;
 }
 
 } // namespace
@@ -79,7 +80,7 @@ ParsedEvent latestFlagEvent(Instant now) {
 }
 
 void addCalendar(Rulebook& rulebook) {
-    rulebook.endpoints["UpdateEvents"] = calendarReply;
+    rulebook.add<remote::UpdateEvents>(calendarReply);
     rulebook.bonusSources.emplace_back(addEventBonuses);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/balance.h"
 #include "backend/missions/calendar.h"
 #include "engine/numbers.h"
+#include "missions/missions_functions.h"
 #include "missions/rules.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ CFPlayerDTO& enrol(Call& call, FlagBook& book) {
     return book.players.emplace_back(CFPlayerDTO{call.player(), team, 0, unixSeconds(call.now())});
 }
 
-std::string playersReply(Call& call) {
+CFPlayersTeams playersReply(Call& call) {
     FlagBook& book = latestBook(call);
     if (latestFlagEvent(call.now()).IsActive(call.now())) enrol(call, book);
     const auto count = static_cast<int>(book.players.size());
@@ -73,7 +74,7 @@ std::string playersReply(Call& call) {
     // Among equals, whoever got there first leads.
     std::ranges::sort(reply.Players, {},
                       [](const CFPlayerDTO& player) { return std::pair(-player.Points, player.UpdatedAt); });
-    return toJson(reply);
+    return reply;
 }
 
 } // namespace
@@ -99,8 +100,8 @@ void scoreFlagEffort(Call& call, const FlagEffort& effort) {
 }
 
 void addCaptureFlag(Rulebook& rulebook) {
-    rulebook.endpoints["GetTotalMissions"] = [](Call& call) { return toJson(latestBook(call).windows); };
-    rulebook.endpoints["GetTotalPlayers"] = playersReply;
+    rulebook.add<remote::GetTotalMissions>([](Call& call) { return latestBook(call).windows; });
+    rulebook.add<remote::GetTotalPlayers>(playersReply);
 }
 
 } // namespace orvanta

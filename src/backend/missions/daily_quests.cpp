@@ -6,6 +6,7 @@
 #include "backend/town.h"
 #include "collection/item_rules.h"
 #include "engine/lookup.h"
+#include "missions/missions_functions.h"
 #include "missions/rules.h"
 
 #include <fmt/core.h>
@@ -18,7 +19,6 @@ namespace {
 namespace tuning = balance::missions;
 
 constexpr std::string_view dayPattern = "yyyy-MM-dd";
-constexpr std::string_view inputName = "input";
 
 /// The game tests the end of the day by its own clock, and some time before its request arrives.
 constexpr auto endOfDayLeeway = 1min;
@@ -145,8 +145,8 @@ DailyQuestDto& questOfToday(Call& call, int questId) {
     return *quest;
 }
 
-std::string launch(Call& call) {
-    const auto request = call.recordArgument<DailyQuestLaunchRequest>(inputName);
+DailyQuestsSaveDto launch(Call& call) {
+    const auto request = call.argument(remote::LaunchDailyQuest::argument);
     DailyQuestDto& quest = questOfToday(call, request.questId);
     DailyQuestState& state = quest.State;
     require(state.Status == MissionStatus::STOPPED || state.Status == MissionStatus::FAILED,
@@ -164,20 +164,20 @@ std::string launch(Call& call) {
     state.IsReducedTime = 0;
     const Army army = marchOut(call, request.heroeID, request.quantityTypeTroops, state.EndTime);
     state.SuccessChancePct = estimateSuccess(encounterOf(quest), army, town(call).Bonus).chance;
-    return toJson(currentQuests(call).today);
+    return currentQuests(call).today;
 }
 
 /// A quest that ended while the player made up their mind costs nothing.
-std::string finishNow(Call& call) {
+DailyQuestsSaveDto finishNow(Call& call) {
     DailyQuestState& state =
-        questOfToday(call, call.intArgument(inputName, 1, tuning::dailyQuests.size())).State;
+        questOfToday(call, call.argument(remote::ReduceTime::argument, 1, tuning::dailyQuests.size())).State;
     if (state.Status == MissionStatus::RUNNING && state.EndTime > call.now()) {
         const int price = priceToFinishNow(secondsBetween(call.now(), state.EndTime));
         call.charge(hundredths(price), "daily quest time");
         state.IsReducedTime = 1;
         state.EndTime = call.now();
     }
-    return toJson(currentQuests(call).today);
+    return currentQuests(call).today;
 }
 
 void grantExtra(Call& call, const DailyQuestReward& extra, std::string_view reason) {
@@ -191,8 +191,8 @@ void grantExtra(Call& call, const DailyQuestReward& extra, std::string_view reas
 }
 
 /// Rewards wait in the history, so a quest of an earlier day can still be claimed.
-std::string claim(Call& call) {
-    const auto request = call.recordArgument<DailyQuestClaimRequest>(inputName);
+RewardsDailyQuestDto claim(Call& call) {
+    const auto request = call.argument(remote::ClaimDailyQuest::argument);
     const auto isAskedFor = [&](const DailyQuestDto& quest) {
         return quest.QuestId == request.questId && quest.MissionDay == request.missionDay;
     };
@@ -211,24 +211,22 @@ std::string claim(Call& call) {
     const std::string reason = fmt::format("daily quest {} of {}", claimed.QuestId, claimed.MissionDay);
     const Payout payout = payRewards(call, rewardsOf(claimed.Stats), claimed.State.HeroId, reason);
     grantExtra(call, claimed.Stats.ExtraReward, reason);
-    return toJson(RewardsDailyQuestDto{claimed, payout.heroName, payout.ozmarName});
+    return {claimed, payout.heroName, payout.ozmarName};
 }
 
-std::string questsReply(Call& call) {
-    return toJson(settledQuests(call).today);
+DailyQuestsSaveDto questsReply(Call& call) {
+    return settledQuests(call).today;
 }
 
 } // namespace
 
 void addDailyQuests(Rulebook& rulebook) {
-    rulebook.endpoints["CheckDailyQuest"] = questsReply;
-    rulebook.endpoints["FinishedDailyQuest"] = questsReply;
-    rulebook.endpoints["LaunchDailyQuest"] = launch;
-    rulebook.endpoints["ReduceTime"] = finishNow;
-    rulebook.endpoints["ClaimDailyQuest"] = claim;
-    rulebook.endpoints["GetDailyQuestHistory"] = [](Call& call) {
-        return toJson(settledQuests(call).history);
-    };
+    rulebook.add<remote::CheckDailyQuest>(questsReply);
+    rulebook.add<remote::FinishedDailyQuest>(questsReply);
+    rulebook.add<remote::LaunchDailyQuest>(launch);
+    rulebook.add<remote::ReduceTime>(finishNow);
+    rulebook.add<remote::ClaimDailyQuest>(claim);
+    rulebook.add<remote::GetDailyQuestHistory>([](Call& call) { return settledQuests(call).history; });
 }
 
 } // namespace orvanta

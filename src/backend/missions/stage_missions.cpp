@@ -6,6 +6,7 @@
 #include "backend/town.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
+#include "missions/missions_functions.h"
 #include "missions/rules.h"
 
 #include <fmt/core.h>
@@ -14,8 +15,6 @@ namespace orvanta {
 namespace {
 
 namespace tuning = balance::missions;
-
-constexpr std::string_view inputName = "missionInputJson";
 
 struct MissionPlace {
     MissionsData mission;
@@ -104,10 +103,10 @@ std::vector<MissionPlace>& currentMissions(Call& call) {
     return places;
 }
 
-std::string missionsReply(Call& call) {
+MissionTotal missionsReply(Call& call) {
     MissionTotal reply;
     for (const MissionPlace& place : currentMissions(call)) reply.MissionTotalData.push_back(place.mission);
-    return toJson(reply);
+    return reply;
 }
 
 MissionPlace& placeAt(Call& call, int stage, int number) {
@@ -119,7 +118,7 @@ MissionPlace& placeAt(Call& call, int stage, int number) {
 
 /// The mission that the argument names as "stage;number", with stages counted from `firstStage`.
 MissionPlace& namedPlace(Call& call, int firstStage) {
-    const std::vector<std::string> fields = split(call.textArgument(inputName), ';');
+    const std::vector<std::string> fields = split(call.argument(remote::namedMission), ';');
     const auto stage = parseInt(fields.front());
     const auto number = parseInt(fields.back());
     require(fields.size() == 2 && stage >= firstStage && number, "Name a mission as stage;number.",
@@ -143,8 +142,8 @@ void setEventRewards(MissionPlace& place, const BonusData& bonus, float points) 
 }
 
 /// The chance that the request carries is not trusted.
-std::string launch(Call& call) {
-    const auto request = call.recordArgument<MissionLaunchData>(inputName);
+MissionTotal launch(Call& call) {
+    const auto request = call.argument(remote::MissionLaunch::argument);
     MissionPlace& place = placeAt(call, request.missionLevel, request.missionNumber);
     MissionsData& mission = place.mission;
     requireStopped(mission);
@@ -181,8 +180,8 @@ void finishNow(Call& call, MissionsData& mission) {
     mission.MissionFinishTime = call.now();
 }
 
-std::string update(Call& call) {
-    const auto request = call.recordArgument<MissionUpdateData>(inputName);
+MissionTotal update(Call& call) {
+    const auto request = call.argument(remote::MissionUpdate::argument);
     const bool raising = request.typeUpdate == MissionUpdateData::RAISE_CHANCE;
     require(raising || request.typeUpdate == MissionUpdateData::FINISH_NOW, "There is no such update.",
             Refusal::BadRequest);
@@ -196,7 +195,7 @@ std::string update(Call& call) {
 }
 
 /// A raised chance that was paid for passes to the new mission.
-std::string skip(Call& call) {
+MissionTotal skip(Call& call) {
     MissionPlace& place = namedPlace(call, 0);
     requireStopped(place.mission);
     call.charge(hundredths(goldValueSkipMission), "mission skip");
@@ -207,7 +206,7 @@ std::string skip(Call& call) {
 }
 
 /// The report only prompts a look at the clock, so an early or a repeated one does no harm.
-std::string reportFinished(Call& call) {
+MissionTotal reportFinished(Call& call) {
     namedPlace(call, 1);
     return missionsReply(call);
 }
@@ -226,18 +225,17 @@ Payout collect(Call& call, MissionPlace& place) {
     return payout;
 }
 
-std::string claim(Call& call) {
+RewardsMissionData claim(Call& call) {
     MissionPlace& place = namedPlace(call, 0);
     require(place.mission.MissionStatus == MissionStatus::COMPLETE, "That mission has nothing to claim.");
     MissionsData claimed = place.mission;
     claimed.MissionStatus = MissionStatus::CLAIMED;
     const bool event = place.promised.has_value();
     const Payout payout = collect(call, place);
-    return toJson(RewardsMissionData{claimed, payout.heroName, payout.ozmarName,
-                                     event ? std::optional{payout.paid} : std::nullopt});
+    return {claimed, payout.heroName, payout.ozmarName, event ? std::optional{payout.paid} : std::nullopt};
 }
 
-std::string claimAll(Call& call) {
+RewardsMissionAll claimAll(Call& call) {
     const std::int64_t goldBefore = call.gold();
     RewardsMissionAll total;
     for (MissionPlace& place : currentMissions(call)) {
@@ -250,26 +248,26 @@ std::string claimAll(Call& call) {
         total.food += paid.food;
     }
     total.gold = static_cast<float>(call.gold() - goldBefore) / 100;
-    return toJson(total);
+    return total;
 }
 
-std::string historyReply(Call& call) {
+HistoryMissions historyReply(Call& call) {
     currentMissions(call);
-    return toJson(call.own<MissionHistoryBook>().history);
+    return call.own<MissionHistoryBook>().history;
 }
 
 } // namespace
 
 void addStageMissions(Rulebook& rulebook) {
-    rulebook.endpoints["UpdateMissions"] = missionsReply;
-    rulebook.endpoints["GetMissions"] = missionsReply;
-    rulebook.endpoints["GetMissionsHistory"] = historyReply;
-    rulebook.endpoints["MissionLaunch"] = launch;
-    rulebook.endpoints["MissionUpdate"] = update;
-    rulebook.endpoints["SkipMission"] = skip;
-    rulebook.endpoints["MissionFinished"] = reportFinished;
-    rulebook.endpoints["MissionClaim"] = claim;
-    rulebook.endpoints["MissionClaimAll"] = claimAll;
+    rulebook.add<remote::UpdateMissions>(missionsReply);
+    rulebook.add<remote::GetMissions>(missionsReply);
+    rulebook.add<remote::GetMissionsHistory>(historyReply);
+    rulebook.add<remote::MissionLaunch>(launch);
+    rulebook.add<remote::MissionUpdate>(update);
+    rulebook.add<remote::SkipMission>(skip);
+    rulebook.add<remote::MissionFinished>(reportFinished);
+    rulebook.add<remote::MissionClaim>(claim);
+    rulebook.add<remote::MissionClaimAll>(claimAll);
 }
 
 } // namespace orvanta

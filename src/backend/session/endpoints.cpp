@@ -3,6 +3,7 @@
 #include "backend/session/documentation.h"
 #include "backend/session/profile.h"
 #include "backend/town.h"
+#include "session/session_functions.h"
 
 namespace orvanta {
 namespace {
@@ -14,20 +15,22 @@ struct SessionBook {
 };
 ORVANTA_RECORD(SessionBook, lastID)
 
-std::string saveLastID(Call& call) {
-    call.own<SessionBook>().lastID = call.int64Argument("lastID");
-    return "0";
+int saveLastID(Call& call) {
+    call.own<SessionBook>().lastID = call.argument(remote::SaveLastID::argument);
+    return 0;
 }
 
-std::string verifyID(Call& call) {
-    return call.own<SessionBook>().lastID == call.int64Argument("newID") ? "0" : "1";
+int verifyID(Call& call) {
+    return call.own<SessionBook>().lastID == call.argument(remote::VerifyID::argument) ? 0 : 1;
 }
 
 /// A player's wallet account is the one that they signed in with, so this can only confirm it.
 std::string updateWaxAccount(Call& call) {
     const std::string account = call.userName();
-    const bool namesSignInType = call.hasArgument("loggin") && !call.hasArgument("waxAccount");
-    require(namesSignInType || (call.textArgument("waxAccount") == account && !account.empty()),
+    const auto& [waxAccount, signInType] =
+        std::pair{remote::UpdateWaxAccount::argument, remote::UpdateWaxAccount::alternative};
+    const bool namesSignInType = call.hasArgument(signInType.name) && !call.hasArgument(waxAccount.name);
+    require(namesSignInType || (call.argument(waxAccount) == account && !account.empty()),
             "That is not the wallet account you signed in with.", Refusal::Forbidden);
     return account;
 }
@@ -43,24 +46,23 @@ std::string getEndOfSeason(Call& call) {
 }
 
 void addSwitches(Rulebook& rulebook) {
-    auto& endpoints = rulebook.endpoints;
-    endpoints["GetEnableLogin"] = [](Call& call) { return toJson(call.rulebook().switches.enableLogin); };
-    endpoints["GetEnableWithdraw"] = [](Call& call) {
-        return toJson(call.rulebook().switches.enableWithdraw);
-    };
-    endpoints["GetCurrentVersion"] = [](Call& call) { return call.rulebook().switches.currentVersion; };
+    rulebook.add<remote::GetEnableLogin>([](Call& call) { return call.rulebook().switches.enableLogin; });
+    rulebook.add<remote::GetEnableWithdraw>(
+        [](Call& call) { return call.rulebook().switches.enableWithdraw; });
+    rulebook.add<remote::GetCurrentVersion>(
+        [](Call& call) { return call.rulebook().switches.currentVersion; });
 }
 
 } // namespace
 
 void addSessionEndpoints(Rulebook& rulebook) {
     // The runner has caught the town up by then, so the two have nothing to do differently.
-    rulebook.endpoints["UpdateResources"] = snapshotReply;
-    rulebook.endpoints["GetResources"] = snapshotReply;
-    rulebook.endpoints["SaveLastID"] = saveLastID;
-    rulebook.endpoints["VerifyID"] = verifyID;
-    rulebook.endpoints["UpdateWaxAccount"] = updateWaxAccount;
-    rulebook.endpoints["GetEndOfSeasonCode"] = getEndOfSeason;
+    rulebook.add<remote::UpdateResources>(snapshotOf);
+    rulebook.add<remote::GetResources>(snapshotOf);
+    rulebook.add<remote::SaveLastID>(saveLastID);
+    rulebook.add<remote::VerifyID>(verifyID);
+    rulebook.add<remote::UpdateWaxAccount>(updateWaxAccount);
+    rulebook.add<remote::GetEndOfSeasonCode>(getEndOfSeason);
     addSwitches(rulebook);
     addProfile(rulebook);
     addDocumentation(rulebook);

@@ -4,11 +4,10 @@
 #include "engine/numbers.h"
 #include "session/profile_rules.h"
 #include "session/records.h"
+#include "session/session_functions.h"
 
 namespace orvanta {
 namespace {
-
-constexpr const char* noProfileReply = "2";
 
 struct ProfileBook {
     static constexpr std::string_view documentName = "profile";
@@ -34,45 +33,44 @@ void buyColor(Call& call, int color) {
     ownProfile(call).Color = color;
 }
 
-std::string changeAvatar(Call& call) {
-    const int avatar = call.intArgument("avatarID", 1, avatarCount);
+ProfileConfigData changeAvatar(Call& call) {
+    const int avatar = call.argument(remote::ChangeAvatar::argument, 1, avatarCount);
     call.charge(hundredths(avatarPrice(avatar)), "avatar change");
     ownProfile(call).Avatar = avatar;
-    return toJson(ownProfile(call));
+    return ownProfile(call);
 }
 
-std::string changeColor(Call& call) {
-    buyColor(call, call.intArgument("colorID", 1, nameColorCount));
-    return toJson(ownProfile(call));
+ProfileConfigData changeColor(Call& call) {
+    buyColor(call, call.argument(remote::ChangeColor::argument, 1, nameColorCount));
+    return ownProfile(call);
 }
 
-std::string changeName(Call& call) {
-    buyName(call, call.textArgument("newName"));
-    return toJson(ownProfile(call));
+ProfileConfigData changeName(Call& call) {
+    buyName(call, call.argument(remote::ChangeName::argument));
+    return ownProfile(call);
 }
 
 /// The argument is "name;colour", and the name may hold a ';' of its own.
-std::string changeNameColor(Call& call) {
-    const std::string text = call.textArgument("newName");
+ProfileConfigData changeNameColor(Call& call) {
+    const std::string text = call.argument(remote::ChangeNameColor::argument);
     const std::size_t separator = text.rfind(';');
     const int color = separator == std::string::npos ? 0 : parseInt(text.substr(separator + 1)).value_or(0);
     require(color >= 1 && color <= nameColorCount, "That is not a name colour.", Refusal::BadRequest);
     buyName(call, text.substr(0, separator));
     buyColor(call, color);
-    return toJson(ownProfile(call));
+    return ownProfile(call);
 }
 
-std::string getConfigClient(Call& call) {
-    const auto& profile = call.own<ProfileBook>().profile;
-    return profile ? toJson(*profile) : noProfileReply;
+std::optional<ProfileConfigData> getConfigClient(Call& call) {
+    return call.own<ProfileBook>().profile;
 }
 
-std::string getConfigAll(Call& call) {
+Lambda_Request getConfigAll(Call& call) {
     std::vector<ProfileConfigData> profiles;
     for (const PlayerId& player : call.allPlayers()) {
         if (const auto& profile = call.of<ProfileBook>(player).profile) profiles.push_back(*profile);
     }
-    return toJson(Lambda_Request{200, toJson(profiles)});
+    return {200, toJson(profiles)};
 }
 
 } // namespace
@@ -85,12 +83,12 @@ std::string Call::displayName(const PlayerId& player) {
 }
 
 void addProfile(Rulebook& rulebook) {
-    rulebook.endpoints["GetConfigClient"] = getConfigClient;
-    rulebook.endpoints["GetConfigAll"] = getConfigAll;
-    rulebook.endpoints["ChangeAvatar"] = changeAvatar;
-    rulebook.endpoints["ChangeColor"] = changeColor;
-    rulebook.endpoints["ChangeName"] = changeName;
-    rulebook.endpoints["ChangeNameColor"] = changeNameColor;
+    rulebook.add<remote::GetConfigClient>(getConfigClient);
+    rulebook.add<remote::GetConfigAll>(getConfigAll);
+    rulebook.add<remote::ChangeAvatar>(changeAvatar);
+    rulebook.add<remote::ChangeColor>(changeColor);
+    rulebook.add<remote::ChangeName>(changeName);
+    rulebook.add<remote::ChangeNameColor>(changeNameColor);
 }
 
 } // namespace orvanta

@@ -4,6 +4,7 @@
 #include "backend/tavern/wheels.h"
 #include "tavern/reward_rules.h"
 #include "tavern/rules.h"
+#include "tavern/tavern_functions.h"
 
 namespace orvanta {
 namespace {
@@ -39,8 +40,8 @@ DailyRewardData todaysStreak(Call& call) {
 }
 
 void addDailyRewards(Rulebook& rulebook) {
-    rulebook.endpoints["GetDailyReward"] = [](Call& call) { return toJson(todaysStreak(call)); };
-    rulebook.endpoints["ClaimDailyReward"] = [](Call& call) { return toJson(claimDailyReward(call)); };
+    rulebook.add<remote::GetDailyReward>(todaysStreak);
+    rulebook.add<remote::ClaimDailyReward>(claimDailyReward);
 }
 
 } // namespace orvanta

@@ -4,13 +4,14 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "tavern/rules.h"
+#include "tavern/tavern_functions.h"
 
 namespace orvanta {
 namespace {
 
 /// The argument is "choice;stake".
 DiceBet readBet(Call& call, int game) {
-    const auto pieces = split(call.textArgument("inputRollDice"), ';');
+    const auto pieces = split(call.argument(remote::diceBet), ';');
     require(pieces.size() == 2, "A bet is a choice and a stake.", Refusal::BadRequest);
     const DiceBet bet{game, parseInt(pieces[0]).value_or(-1), parseInt(pieces[1]).value_or(0)};
 
@@ -22,21 +23,20 @@ DiceBet readBet(Call& call, int game) {
     return bet;
 }
 
-std::string rollDice(Call& call, int game) {
+int rollDice(Call& call, int game) {
     const DiceBet bet = readBet(call, game);
     takeStake(call, bet.stake, diceStakeReason);
     const int face = call.random().between(0, DiceRules::highestFace);
     if (bet.winsOn(face)) call.pay(hundredths(bet.prize()), "dice prize");
-    return std::to_string(face);
+    return face;
 }
 
 } // namespace
 
 void addDice(Rulebook& rulebook) {
-    rulebook.endpoints["RollDice_OddEven"] = [](Call& call) { return rollDice(call, DiceRules::ODD_EVEN); };
-    rulebook.endpoints["RollDice_ExactNumber"] = [](Call& call) {
-        return rollDice(call, DiceRules::EXACT_NUMBER);
-    };
+    rulebook.add<remote::RollDice_OddEven>([](Call& call) { return rollDice(call, DiceRules::ODD_EVEN); });
+    rulebook.add<remote::RollDice_ExactNumber>(
+        [](Call& call) { return rollDice(call, DiceRules::EXACT_NUMBER); });
 }
 
 } // namespace orvanta

@@ -2,16 +2,17 @@
 
 #include "backend/balance.h"
 #include "tavern/rules.h"
+#include "tavern/tavern_functions.h"
 
 #include <fmt/format.h>
 
 namespace orvanta {
 namespace {
 
-std::string poolReply(Call& call, std::string_view board, balance::tavern::Pool pool) {
+WWW_Response poolReply(Call& call, std::string_view board, balance::tavern::Pool pool) {
     constexpr int statusOk = 200;
     const std::int64_t amount = hundredths(pool.base) + call.totalScore(board) * pool.hundredthsPerPoint;
-    return toJson(WWW_Response{statusOk, fmt::format(R"("{}.{:02}")", amount / 100, amount % 100)});
+    return {statusOk, fmt::format(R"("{}.{:02}")", amount / 100, amount % 100)};
 }
 
 } // namespace
@@ -22,14 +23,11 @@ void takeStake(Call& call, int gold, std::string_view reason) {
 }
 
 void addRankings(Rulebook& rulebook) {
-    auto& endpoints = rulebook.endpoints;
-    endpoints["GetTotalHonor"] = [](Call& call) { return std::to_string(call.totalScore(seasonBoardId)); };
-    endpoints["GetPool"] = [](Call& call) {
-        return poolReply(call, seasonBoardId, balance::tavern::seasonPool);
-    };
-    endpoints["GetPoolTavern"] = [](Call& call) {
-        return poolReply(call, tavernBoardId, balance::tavern::tavernPool);
-    };
+    rulebook.add<remote::GetTotalHonor>([](Call& call) { return call.totalScore(seasonBoardId); });
+    rulebook.add<remote::GetPool>(
+        [](Call& call) { return poolReply(call, seasonBoardId, balance::tavern::seasonPool); });
+    rulebook.add<remote::GetPoolTavern>(
+        [](Call& call) { return poolReply(call, tavernBoardId, balance::tavern::tavernPool); });
 }
 
 } // namespace orvanta

@@ -7,8 +7,7 @@
 #include "backend/town.h"
 #include "engine/numbers.h"
 #include "tavern/reward_rules.h"
-
-#include <fmt/format.h>
+#include "tavern/tavern_functions.h"
 
 #include <cmath>
 
@@ -31,13 +30,12 @@ RouletteDataCloud spin(Call& call, const Wheel& wheel, float initialAngle) {
             .winningSquare = square};
 }
 
-std::string rollRoulette(Call& call, const Wheel& wheel) {
-    const std::optional<float> initialAngle = parseFloat(call.textArgument("initialAngle"));
+ProducedReply<remote::RollRouletteOn<0>> rollRoulette(Call& call, const Wheel& wheel) {
+    const std::optional<float> initialAngle = parseFloat(call.argument(remote::RollRouletteOn<0>::argument));
     require(initialAngle.has_value(), "The wheel's angle is not a number.", Refusal::BadRequest);
     takeStake(call, wheel.stake, "wheel stake");
     const RouletteDataCloud roll = spin(call, wheel, *initialAngle);
-    return fmt::format("{};{};{};{}", toJson(roll), toJson(wheel.prizes.at(roll.winningSquare)),
-                       itemsReply(call), snapshotReply(call));
+    return {roll, wheel.prizes.at(roll.winningSquare), itemsOf(call), snapshotOf(call)};
 }
 
 } // namespace
@@ -49,11 +47,11 @@ FreeSpin grantFreeSpin(Call& call) {
 }
 
 void addWheels(Rulebook& rulebook) {
-    for (const Wheel& wheel : stakeWheels) {
-        rulebook.endpoints[fmt::format("RollRoulette_{}", wheel.stake)] = [&wheel](Call& call) {
-            return rollRoulette(call, wheel);
-        };
-    }
+    [&]<std::size_t... wheel>(std::index_sequence<wheel...>) {
+        (rulebook.add<remote::RollRouletteOn<wheel>>(
+             [](Call& call) { return rollRoulette(call, stakeWheels[wheel]); }),
+         ...);
+    }(std::make_index_sequence<stakeWheels.size()>{});
 }
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "collection/active_tokens.h"
 #include "collection/blend.h"
+#include "collection/collection_functions.h"
 #include "collection/d_inventory.h"
 #include "collection/inventory_records.h"
 #include "collection/powers.h"
@@ -23,22 +24,6 @@ namespace {
 /// When selecting one by one; selecting all has no limit.
 constexpr std::size_t mostSelected = 50;
 constexpr int columns = 4;
-
-/// The documents of a reply. One that is missing fails only when it is read, so that those before it count.
-class ReplyParts {
-public:
-    explicit ReplyParts(std::string_view reply) : parts_(splitReply(reply)) {}
-
-    std::string operator[](int index) const { return valueAt(parts_, index); }
-
-    template <class T>
-    T read(int index) const {
-        return fromJson<T>((*this)[index]);
-    }
-
-private:
-    std::vector<std::string> parts_;
-};
 
 void draw(ItemFace& face, const DResources& pack) {
     face.draw(valueAt(packKinds, pack.resourceType).picture, std::to_string(pack.resourceQuantity));
@@ -201,49 +186,45 @@ void Consumibles::chooseExpTarget(int index) {
     picker.openFor(PickFor::Experience);
 }
 
-void Consumibles::takeItems(std::string_view reply) {
-    get<DInventory>().reloadDInventory(fromJson<DInventoryData>(reply));
+void Consumibles::takeItems(DInventoryData items) {
+    get<DInventory>().reloadDInventory(std::move(items));
     lastMenuInventory = NO_TAB;
 }
 
 Task<> Consumibles::useResources(int index) {
-    const std::string reply = co_await get<Functions>().call("UseResources", "index", std::to_string(index));
-    log().info("USE RESOURCES: {}", reply);
-    const ReplyParts parts{reply};
-    takeItems(parts[0]);
-    get<Resources>().updateAllData(parts.read<TotalPlayerDataJson>(1));
+    const auto parts = co_await get<Functions>().call<remote::UseResources>(std::to_string(index));
+    log().info("USE RESOURCES: {}", parts.text(0));
+    takeItems(parts.get<0>());
+    get<Resources>().updateAllData(parts.get<1>());
 }
 
 Task<> Consumibles::usePower(int index) {
-    const ReplyParts parts{co_await get<Functions>().call("UsePower", "index", std::to_string(index))};
+    const auto parts = co_await get<Functions>().call<remote::UsePower>(std::to_string(index));
     // The power is spent, so the saved position must not be offered again, whatever fails below.
     closeReplace();
-    log().info("USE POWER: {}", parts[0]);
-    log().info("USE POWER DATA: {}", parts[1]);
-    takeItems(parts[0]);
-    get<Resources>().updateAllData(parts.read<TotalPlayerDataJson>(1));
+    log().info("USE POWER: {}", parts.text(0));
+    takeItems(parts.get<0>());
+    get<Resources>().updateAllData(parts.get<1>());
     co_await get<Resources>().updateResources();
 }
 
 Task<> Consumibles::useChest(int index) {
-    const std::string reply = co_await get<Functions>().call("UseChests", "index", std::to_string(index));
-    log().info("USE CHEST: {}", reply);
-    const ReplyParts parts{reply};
-    takeItems(parts[0]);
-    const auto rewards = parts.read<ChestRewards>(1);
-    get<Resources>().updateAllData(parts.read<TotalPlayerDataJson>(2));
+    const auto parts = co_await get<Functions>().call<remote::UseChests>(std::to_string(index));
+    log().info("USE CHEST: {}", parts.text(0));
+    takeItems(parts.get<0>());
+    const auto rewards = parts.get<1>();
+    get<Resources>().updateAllData(parts.get<2>());
     get<PanelRewards>().chestRewards = rewards;
     co_await get<Resources>().getPlayerBalance();
     if (holdsCollectibles(rewards)) co_await get<Player>().getInventory();
 }
 
 Task<> Consumibles::useToken(int idNft) {
-    const std::string reply = co_await get<Functions>().call("UseToken", "idNft", std::to_string(idNft));
-    log().info("Use time Token: {}", reply);
-    const ReplyParts parts{reply};
-    get<Resources>().updateAllData(parts.read<TotalPlayerDataJson>(0));
-    get<ActiveTokens>().totalTokenData = parts.read<TokensData>(1);
-    takeItems(parts[2]);
+    const auto parts = co_await get<Functions>().call<remote::UseToken>(std::to_string(idNft));
+    log().info("Use time Token: {}", parts.text(0));
+    get<Resources>().updateAllData(parts.get<0>());
+    get<ActiveTokens>().totalTokenData = parts.get<1>();
+    takeItems(parts.get<2>());
 }
 
 Task<> Consumibles::useExp(std::string index, std::string idNft, int type) {
@@ -252,13 +233,12 @@ Task<> Consumibles::useExp(std::string index, std::string idNft, int type) {
 
 Task<> Consumibles::giveExperience(std::string index, std::string idNft, int type) {
     log().info("idnft: {}", idNft);
-    const std::string reply =
-        co_await get<Functions>().call("UseExp", "index", fmt::format("{};{};{}", index, idNft, type));
-    log().info("USE RESOURCES: {}", reply);
-    const ReplyParts parts{reply};
-    takeItems(parts[0]);
-    get<Player>().loadInventory(parts.read<InventoryJson>(1));
-    get<Resources>().updateAllData(parts.read<TotalPlayerDataJson>(2));
+    const auto parts =
+        co_await get<Functions>().call<remote::UseExp>(fmt::format("{};{};{}", index, idNft, type));
+    log().info("USE RESOURCES: {}", parts.text(0));
+    takeItems(parts.get<0>());
+    get<Player>().loadInventory(parts.get<1>());
+    get<Resources>().updateAllData(parts.get<2>());
     usedExp = true;
 }
 

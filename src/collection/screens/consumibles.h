@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/item_records.h"
 #include "collection/screens/item_face.h"
 #include "engine/component.h"
 
@@ -35,7 +36,7 @@ public:
     Task<> useExp(std::string index, std::string idNft, int type);
 
     /// Replaces the item lists from a reply's text, and has the grid drawn again from the new positions.
-    void takeItems(std::string_view reply);
+    void takeItems(DInventoryData items);
 
     void selectExpToBlend(int index);
     void removeExpToBlend(int index);

@@ -2,6 +2,7 @@
 
 #include "collection/item_records.h"
 #include "collection/item_rules.h"
+#include "economy/economy_functions.h"
 #include "economy/screens/shop_tab.h"
 
 namespace orvanta {
@@ -25,7 +26,7 @@ public:
     explicit ChestShop(ShopWindow& window);
 
     Task<> buyButton(int type);
-    Task<> buyChests(DChests chest) { return buyItem("BuyChests", "jsonChest", toJson(chest)); }
+    Task<> buyChests(DChests chest) { return buyItem(get<Functions>().call<remote::BuyChests>(chest)); }
     void infoChests(int type);
     void closeInfo(int type);
 

@@ -41,10 +41,10 @@ bool ShopTab::affords(int price, std::string_view header) const {
     return false;
 }
 
-Task<> ShopTab::buyItem(std::string endpoint, std::string argument, std::string record) {
-    const std::string reply = co_await get<Functions>().call(endpoint, argument, record);
-    log().info("BUY POWER: {}", reply);
-    get<DInventory>().reloadDInventory(fromJson<DInventoryData>(reply));
+Task<> ShopTab::buyItem(Task<DInventoryData> purchase) {
+    auto items = co_await std::move(purchase);
+    log().info("BUY POWER: {}", toJson(items));
+    get<DInventory>().reloadDInventory(std::move(items));
     co_await get<Resources>().getPlayerBalance();
 }
 

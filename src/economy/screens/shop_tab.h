@@ -1,6 +1,8 @@
 #pragma once
 
+#include "collection/item_records.h"
 #include "engine/component.h"
+#include "services/functions.h"
 
 namespace orvanta {
 
@@ -36,8 +38,8 @@ protected:
 
     /// Tells the player when the price, in whole gold, is too high.
     bool affords(int price, std::string_view header = "Buying Power") const;
-    /// Sends a one-item record, and takes the item lists that come back.
-    Task<> buyItem(std::string endpoint, std::string argument, std::string record);
+    /// Takes the item lists that a purchase gives back.
+    Task<> buyItem(Task<DInventoryData> purchase);
 
     ShopWindow& window_;
 

@@ -1,5 +1,6 @@
 #include "economy/screens/special_shop.h"
 
+#include "economy/economy_functions.h"
 #include "economy/lottery.h"
 #include "economy/shop_rules.h"
 #include "missions/battle_pass.h"
@@ -38,9 +39,9 @@ Task<> SpecialShop::buttonBattlePass() {
 
 Task<> SpecialShop::buyBattlePass() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call("BuyBattlePass");
-    log().info("BUY BATTLE PASS: {}", reply);
-    get<BattlePass>().battlePass = fromJson<TotalBattlePass>(reply);
+    auto pass = co_await get<Functions>().call<remote::BuyBattlePass>();
+    log().info("BUY BATTLE PASS: {}", toJson(pass));
+    get<BattlePass>().battlePass = std::move(pass);
 }
 
 Task<> SpecialShop::buyTickets() {

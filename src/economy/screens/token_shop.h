@@ -2,6 +2,7 @@
 
 #include "collection/item_records.h"
 #include "collection/item_rules.h"
+#include "economy/economy_functions.h"
 #include "economy/screens/shop_tab.h"
 
 namespace orvanta {
@@ -12,7 +13,7 @@ public:
     explicit TokenShop(ShopWindow& window);
 
     Task<> buyButton(int type);
-    Task<> buyTokens(DTokens token) { return buyItem("BuyTokens", "jsonToken", toJson(token)); }
+    Task<> buyTokens(DTokens token) { return buyItem(get<Functions>().call<remote::BuyTokens>(token)); }
 
     /// By `ItemRarity`.
     List<Offer> offers{this, "offers", ItemRarity::COUNT};

@@ -4,6 +4,7 @@
 #include "engine/lookup.h"
 #include "engine/text.h"
 #include "missions/battle_pass.h"
+#include "missions/missions_functions.h"
 #include "session/player.h"
 #include "session/resources.h"
 
@@ -84,14 +85,14 @@ Task<> BattlePassMenu::claimPremium(int index) {
 
 Task<> BattlePassMenu::claimReward(PassTrack track, int index) {
     const bool premium = track == PassTrack::Premium;
-    const std::string reply = co_await get<Functions>().call(
-        premium ? "ClaimRewardPremium" : "ClaimRewardStarter", "number", std::to_string(index));
-    const std::vector<std::string> parts = splitReply(reply, 2);
-    auto pass = fromJson<TotalBattlePass>(parts[0]);
-    auto items = fromJsonIfAny<DInventoryData>(parts[1]);
+    auto& functions = get<Functions>();
+    const auto parts = premium ? co_await functions.call<remote::ClaimRewardPremium>(index)
+                               : co_await functions.call<remote::ClaimRewardStarter>(index);
+    auto pass = parts.get<0>();
+    auto items = parts.get<1>();
     get<BattlePass>().battlePass = std::move(pass);
     get<DInventory>().reloadDInventory(std::move(items));
-    log().debug("{}{}", premium ? "" : "CLAIM STARTER: ", reply);
+    log().debug("{}{}", premium ? "" : "CLAIM STARTER: ", parts.text(0));
     co_await showEffectOf(track, index);
 }
 

@@ -5,6 +5,7 @@
 #include "session/screens/error_menu.h"
 #include "session/utility.h"
 #include "tavern/screens/select_type_dice.h"
+#include "tavern/tavern_functions.h"
 
 namespace orvanta {
 namespace {
@@ -12,14 +13,20 @@ namespace {
 constexpr Duration timePerFace = 300ms;
 constexpr Duration pauseBeforeWin = 100ms;
 
+template <ServerFunction F>
+Task<int> roll(Functions& functions, std::string bet) {
+    return functions.call<F>(std::move(bet));
+}
+
 struct RollCall {
-    const char* endpoint;
+    Task<int> (*roll)(Functions& functions, std::string bet);
     const char* logLabel;
 };
 
 /// By `DiceRules::Game`.
 constexpr std::array<RollCall, 2> rollCalls{
-    {{"RollDice_OddEven", "Roll Dice OddEven: "}, {"RollDice_ExactNumber", "Roll Dice Exact Number: "}}};
+    {{roll<remote::RollDice_OddEven>, "Roll Dice OddEven: "},
+     {roll<remote::RollDice_ExactNumber>, "Roll Dice Exact Number: "}}};
 
 /// A number too long for an int counts as the largest; no value for an empty field, or any other text.
 std::optional<int> numberIn(const Input& field) {
@@ -111,11 +118,9 @@ Task<> Dices::RollDice(DiceBet bet) {
     const RaisedFlag busy{get<Utility>().isLoadingData};
     const RaisedFlag overlay{resources.loadingFlag};
 
-    const auto [endpoint, logLabel] = rollCalls.at(bet.game);
-    const std::string reply = co_await get<Functions>().call(endpoint, "inputRollDice",
-                                                             fmt::format("{};{}", bet.choice, bet.stake));
-    log().debug("{}{}", logLabel, reply);
-    finalNumber = required(parseInt(reply), "a number");
+    const auto [rollWith, logLabel] = rollCalls.at(bet.game);
+    finalNumber = co_await rollWith(get<Functions>(), fmt::format("{};{}", bet.choice, bet.stake));
+    log().debug("{}{}", logLabel, finalNumber);
     sentBet_ = bet;
     co_await resources.getPlayerBalance();
     co_await resources.updateResources();

@@ -4,6 +4,7 @@
 #include "engine/text.h"
 #include "session/player.h"
 #include "session/resources.h"
+#include "tavern/tavern_functions.h"
 
 namespace orvanta {
 
@@ -17,16 +18,15 @@ void PoolRanking::update() {
 
 Task<> PoolRanking::getTotalHonor() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call("GetTotalHonor");
-    if (terms_.logsProgress) log().info("Result Leaderboard: {}", reply);
-    totalHonor = required(parseInt64(reply), "a number");
+    totalHonor = co_await get<Functions>().call<remote::GetTotalHonor>();
+    if (terms_.logsProgress) log().info("Result Leaderboard: {}", totalHonor);
 }
 
 Task<> PoolRanking::getPool() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    const std::string reply = co_await get<Functions>().call(std::string{terms_.poolEndpoint});
+    const WWW_Response reply = co_await terms_.pool(get<Functions>());
     // The body is a decimal number in quotation marks, of which the whole part counts.
-    const std::string amount = valueAt(split(fromJson<WWW_Response>(reply).body, '"'), 1);
+    const std::string amount = valueAt(split(reply.body, '"'), 1);
     totalOZMAR = required(parseInt64(split(amount, '.').front()), "a number");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/functions.h"
+#include "session/records.h"
 #include "tavern/screens/ranking.h"
 
 namespace orvanta {
@@ -21,12 +23,18 @@ public:
 protected:
     struct Terms {
         std::optional<int> prizes;
-        std::string_view poolEndpoint;
+        /// Asks for the pool, such as `askPool<remote::GetPool>`.
+        Task<WWW_Response> (*pool)(Functions& functions);
         int (*level)(double score, std::span<const int> thresholds, Reach reach);
         bool logsProgress = false;
     };
 
     PoolRanking(Node& parent, std::string name, BoardSource source, Terms terms);
+
+    template <ServerFunction F>
+    static Task<WWW_Response> askPool(Functions& functions) {
+        return functions.call<F>();
+    }
 
 private:
     void update() override;

@@ -8,6 +8,7 @@
 #include "session/utility.h"
 #include "tavern/daily_rewards.h"
 #include "tavern/screens/roulette_rewards.h"
+#include "tavern/tavern_functions.h"
 
 #include <cmath>
 
@@ -16,6 +17,19 @@ namespace {
 
 const Wheel& wheelOf(Roulette::Type type) {
     return type == Roulette::FREE ? freeWheel : stakeWheels.at(type);
+}
+
+using RollReply = remote::RollRouletteOn<0>::Reply;
+
+/// Spins the wheel at that position of `stakeWheels`.
+template <std::size_t wheel = 0>
+Task<RollReply> rollWheel(Functions& functions, std::size_t position, std::string angle) {
+    if constexpr (wheel < stakeWheels.size()) {
+        if (position == wheel) return functions.call<remote::RollRouletteOn<wheel>>(std::move(angle));
+        return rollWheel<wheel + 1>(functions, position, std::move(angle));
+    } else {
+        throw std::out_of_range("There is no such wheel.");
+    }
 }
 
 std::string nameOf(Roulette::Type type) {
@@ -56,18 +70,16 @@ Task<> Roulette::getRouletteData() {
 
     const std::string sentAngle = formatNumber(spin.initialAngle);
     if (typeRoulette != STAKE_100) log().info("initial angle: {}", sentAngle);
-    const std::string reply = co_await get<Functions>().call(fmt::format("RollRoulette_{}", rules_.stake),
-                                                             "initialAngle", sentAngle);
-    log().debug("Roulette Data {}: {}", rules_.stake, reply);
-    const auto parts = splitReply(reply, 4);
-    log().debug("Roulette Data Roullete: {}", parts[0]);
-    log().debug("Roulette Data Rewards: {}", parts[1]);
-    log().debug("Roulette Data Inventory: {}", parts[2]);
+    const auto parts = co_await rollWheel(get<Functions>(), typeRoulette, sentAngle);
+    parts.requireEveryPart();
+    log().debug("Roulette Data Roullete: {}", parts.text(0));
+    log().debug("Roulette Data Rewards: {}", parts.text(1));
+    log().debug("Roulette Data Inventory: {}", parts.text(2));
 
-    spin.rouletteData = fromJson<RouletteDataCloud>(parts[0]);
-    spin.rouletteRewards = fromJson<RewardsRoulette>(parts[1]);
-    get<DInventory>().reloadDInventory(fromJson<DInventoryData>(parts[2]));
-    resources.updateAllData(fromJson<TotalPlayerDataJson>(parts[3]));
+    spin.rouletteData = parts.get<0>();
+    spin.rouletteRewards = parts.get<1>();
+    get<DInventory>().reloadDInventory(parts.get<2>());
+    resources.updateAllData(parts.get<3>());
     co_await resources.getPlayerBalance();
     co_await resources.updateResources();
 }

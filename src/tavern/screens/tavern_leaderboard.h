@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tavern/screens/pool_ranking.h"
+#include "tavern/tavern_functions.h"
 
 namespace orvanta {
 
@@ -10,7 +11,7 @@ public:
     explicit TavernLeaderboard(Node& parent)
         : PoolRanking(parent, "TavernLeaderboard",
                       {.leaderboardId = tavernBoardId, .ownScore = &PlayerData::CurrentHonor},
-                      {.poolEndpoint = "GetPoolTavern", .level = steppedLevel, .logsProgress = true}) {
+                      {.pool = askPool<remote::GetPoolTavern>, .level = steppedLevel, .logsProgress = true}) {
         hide();
     }
 };

@@ -146,9 +146,13 @@ private:
     void show() {
         game_.frame();
         window_.sync();
-        do {
+        paint();
+        // Pictures are drawn on other threads. The game waits for them idle, and so does the probe: polling
+        // would count as the game's time.
+        while (picturesPending(root())) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             paint();
-        } while (picturesPending(root()));
+        }
         paint();
     }
 

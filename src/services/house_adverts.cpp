@@ -9,6 +9,7 @@ const std::string notInitialized = "The adverts have not been set up.";
 
 HouseAdverts::HouseAdverts(Node& parent) : Component(parent, "HouseAdverts") {
     expose("closeVideo", [this] { endVideo(ShowState::Skipped); });
+    slides.showOnly(0);
 }
 
 void HouseAdverts::initialize(const std::string&, bool, InitializationListener& listener) {

@@ -117,6 +117,15 @@ Task<> CloudApi::sendWithUpdate(Request request, UpdateOptions options) {
     co_await resources.getPlayerBalance();
 }
 
+const std::optional<TotalPlayerDataJson>& CloudApi::readSnapshot(const std::string& reply) {
+    if (reply != lastSnapshot_.reply) {
+        // Read first: a reply that cannot be read leaves the last one as it was.
+        auto record = fromJsonIfAny<TotalPlayerDataJson>(reply);
+        lastSnapshot_ = {reply, std::move(record)};
+    }
+    return lastSnapshot_.record;
+}
+
 Task<bool> CloudApi::applySnapshot(Task<std::optional<TotalPlayerDataJson>> call) {
     auto snapshot = co_await std::move(call);
     if (!snapshot) co_return false;

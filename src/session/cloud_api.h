@@ -120,14 +120,31 @@ private:
     }
 
     template <class T>
-    static Reader readInto(std::optional<T>& record) {
-        return [&record](const std::string& reply) { return (record = fromJsonIfAny<T>(reply)).has_value(); };
+    Reader readInto(std::optional<T>& record) {
+        if constexpr (std::is_same_v<T, TotalPlayerDataJson>) {
+            return [this, &record](const std::string& reply) {
+                return (record = readSnapshot(reply)).has_value();
+            };
+        } else {
+            return [&record](const std::string& reply) {
+                return (record = fromJsonIfAny<T>(reply)).has_value();
+            };
+        }
     }
+
+    /// The snapshot is the largest reply, and while the game loads the same one comes back a dozen times.
+    const std::optional<TotalPlayerDataJson>& readSnapshot(const std::string& reply);
 
     Task<> send(Request request, CallOptions options);
     /// Returns whether the call is over; otherwise the pause before the next try has passed.
     Task<bool> tryOnce(Request request, bool lastTry);
     Task<> sendWithUpdate(Request request, UpdateOptions options);
+
+    struct ReadSnapshot {
+        std::string reply;
+        std::optional<TotalPlayerDataJson> record;
+    };
+    ReadSnapshot lastSnapshot_;
 };
 
 } // namespace orvanta

@@ -15,7 +15,9 @@ Item {
     property string hint: node && !usable ? node.hint : ""
     property real radius: Theme.radius
     property bool repeats: false
-    readonly property bool live: usable && enabled
+    // How the control looks. A screen that is made ahead stays out of reach until it is shown (it is disabled), but
+    // is already drawn as it will look then, so that showing it draws nothing again.
+    readonly property bool live: usable
     readonly property bool hovered: live && area.containsMouse
     readonly property bool pressed: live && area.containsPress
     readonly property bool explaining: hint !== "" && (area.containsMouse || activeFocus || linger.running)
@@ -23,7 +25,7 @@ Item {
     signal clicked
 
     function activate() {
-        if (!live) {
+        if (!live || !enabled) {
             linger.restart();
             return;
         }

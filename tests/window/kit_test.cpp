@@ -112,5 +112,61 @@ TEST_F(KitTest, WhatIsDisabledOrCoveredCannotBeTapped) {
     EXPECT_TRUE(player.canTap("Play on this device"));
 }
 
+constexpr const char* preparedScene = R"(
+    import QtQuick
+    import Orvanta
+    import "kit"
+
+    LazyScreen {
+        node: Scene.view("Stall")
+        prepare: true
+        sourceComponent: Item {
+            Row {
+                y: 200
+                MenuTile { text: "Market"; picture: "menu/shop" }
+                GameButton { text: "Haggle"; picture: "ui/gift" }
+            }
+        }
+    })";
+
+/// Every picture under the item, by its address, with whether it is drawn.
+std::map<std::string, bool> picturesUnder(const QQuickItem& item) {
+    std::map<std::string, bool> found;
+    for (const QQuickItem* child : item.findChildren<QQuickItem*>()) {
+        if (child->inherits("QQuickImage") && !child->property("address").toString().isEmpty()) {
+            found[child->property("address").toString().toStdString()] =
+                child->property("status").toInt() == 1;
+        }
+    }
+    return found;
+}
+
+TEST(PreparedScreen, IsOutOfReachTillShownAndShowingItDrawsNoPictureAgain) {
+    TestGame game;
+    auto& stall = game.scene().add<Stall>(game.scene().root());
+    stall.hide();
+    WindowDriver player(game);
+    QQuickWindow& window = player.window().window();
+    QQmlComponent component(qmlEngine(&window));
+    component.setData(preparedScene, QUrl("qrc:/scenes/Prepared.qml"));
+    const std::unique_ptr<QObject> screen(component.createWithInitialProperties(
+        {{"parent", QVariant::fromValue(window.contentItem()->childItems().front())}}));
+    ASSERT_TRUE(screen) << component.errorString().toStdString();
+    const auto drawn = [&] {
+        const auto pictures = picturesUnder(*qobject_cast<QQuickItem*>(screen.get()));
+        return pictures.size() == 2 &&
+               std::ranges::all_of(pictures, [](const auto& picture) { return picture.second; });
+    };
+    player.waitUntil(drawn, 5s);
+
+    const auto prepared = picturesUnder(*qobject_cast<QQuickItem*>(screen.get()));
+    EXPECT_FALSE(player.canTap("Market"));
+
+    stall.show();
+    player.settle();
+    EXPECT_EQ(picturesUnder(*qobject_cast<QQuickItem*>(screen.get())), prepared);
+    EXPECT_TRUE(player.canTap("Market"));
+}
+
 } // namespace
 } // namespace orvanta

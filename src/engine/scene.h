@@ -66,6 +66,14 @@ public:
     /// Ends in the first frame after the time has passed.
     Task<> delay(Duration duration);
 
+    /// Asks for the next frame now rather than at the next tick, for a change that the player is waiting to
+    /// see.
+    void askForFrame() const {
+        if (frameAsked_) frameAsked_();
+    }
+    /// How the shell hears of it; one listener at a time.
+    void onFrameAsked(std::function<void()> listener) { frameAsked_ = std::move(listener); }
+
 private:
     friend class Node;
     friend class Component;
@@ -88,6 +96,7 @@ private:
     std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
     std::multimap<Instant, Completion<>> delays_;
     std::vector<Task<>> tasks_;
+    std::function<void()> frameAsked_;
 };
 
 } // namespace orvanta

@@ -148,6 +148,8 @@ void LoadData::finish() {
     display.orientation = Orientation::AutoRotation;
     display.vSyncCount = 0;
     display.targetFrameRate = framesPerSecond;
+    // The town opens in the next frame.
+    scene().askForFrame();
 }
 
 Task<> LoadData::CheckInitSeason() {

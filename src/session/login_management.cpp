@@ -213,6 +213,8 @@ bool LoginManagement::gateIsOpen() {
 void LoginManagement::startLoading() {
     get<MainMenuHandler>().startLoading = true;
     get<LoadData>().show();
+    // The player has just tapped, and waits for the town: the load begins in the next frame.
+    scene().askForFrame();
 }
 
 } // namespace orvanta

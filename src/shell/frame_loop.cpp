@@ -13,6 +13,11 @@ FrameLoop::FrameLoop(Scene& scene, const Display& display, GameWindow& window)
     prompt_.setSingleShot(true);
     prompt_.callOnTimeout([this] { runFrame(); });
     QObject::connect(&window_.bridge(), &SceneBridge::acted, &prompt_, qOverload<>(&QTimer::start));
+    scene_.onFrameAsked([this] { prompt_.start(); });
+}
+
+FrameLoop::~FrameLoop() {
+    scene_.onFrameAsked({});
 }
 
 void FrameLoop::runFrame() {

@@ -7,10 +7,14 @@
 
 namespace orvanta {
 
-/// Runs a game's frames at the rate it asks for, and one more right after anything the player does.
+/// Runs a game's frames at the rate it asks for, and one more right after anything the player does or when
+/// the game asks for one.
 class FrameLoop {
 public:
     FrameLoop(Scene& scene, const Display& display, GameWindow& window);
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    ~FrameLoop();
 
 private:
     void runFrame();

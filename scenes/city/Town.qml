@@ -22,8 +22,8 @@ Item {
     Item {
         id: land
         anchors.centerIn: parent
-        width: 1280
-        height: 720
+        width: Theme.land.width
+        height: Theme.land.height
         scale: Math.min(town.zoomToCover, town.maximumZoom)
 
         Picture { anchors.fill: parent; name: "scenery/town" }

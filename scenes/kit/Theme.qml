@@ -47,6 +47,9 @@ QtObject {
     readonly property int buttonHeight: 56
     readonly property int quick: 110
 
+    // The town's land, in stage units.
+    readonly property size land: Qt.size(1280, 720)
+
     // Device pixels per stage unit, kept up to date by the Stage so that pictures stay crisp.
     property real pixelScale: 1
 

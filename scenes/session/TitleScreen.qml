@@ -27,6 +27,15 @@ Item {
         fillMode: Image.PreserveAspectCrop
     }
 
+    // The town's land takes longer to draw than any other picture, and longer than the load. It is drawn,
+    // unseen, while the title is up, and the town finds it ready.
+    Picture {
+        width: Theme.land.width
+        height: Theme.land.height
+        opacity: 0
+        name: "scenery/town"
+    }
+
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: !page.wide

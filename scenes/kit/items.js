@@ -8,13 +8,14 @@ function enclosingModal(item) {
     return ancestor;
 }
 
-// The visible modal panel that is painted last within `item`, or null.
+// The visible modal panel that is painted last within `item`, or null. A screen that is made ahead is
+// transparent until it is shown.
 function topModal(item) {
     let top = item.isModal ? item : null;
     let topZ = -Infinity;
     for (let i = 0; i < item.children.length; ++i) {
         const child = item.children[i];
-        const modal = child.visible && child.z >= topZ ? topModal(child) : null;
+        const modal = child.visible && child.opacity > 0 && child.z >= topZ ? topModal(child) : null;
         if (modal) {
             top = modal;
             topZ = child.z;

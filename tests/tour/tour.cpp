@@ -54,7 +54,7 @@ void Tour::visit(const std::string& control, const std::string& pictureName, int
 void Tour::expectClosing(const std::string& means, const std::function<void()>& action) {
     const QPointer<QQuickItem> panel = frontPanel(window());
     action();
-    if (panel && panel->isVisible()) fail(means + " closed no panel.");
+    if (panel && isSeen(*panel)) fail(means + " closed no panel.");
 }
 
 void Tour::expectError(const std::string& pictureName, const std::function<void()>& action) {

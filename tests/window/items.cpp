@@ -9,7 +9,8 @@ namespace orvanta {
 namespace {
 
 void collectShown(QQuickItem& item, Items& items) {
-    if (!item.isVisible()) return;
+    // A screen that is made ahead is transparent until it is shown.
+    if (!item.isVisible() || item.opacity() == 0) return;
     std::multimap<double, QQuickItem*> children;
     for (QQuickItem* child : item.childItems()) children.emplace(child->z(), child);
     const auto firstAbove = children.lower_bound(0);
@@ -56,6 +57,14 @@ Items shownItems(QQuickItem& root) {
     Items items;
     collectShown(root, items);
     return items;
+}
+
+bool isSeen(const QQuickItem& item) {
+    if (!item.isVisible()) return false;
+    for (const QQuickItem* within = &item; within; within = within->parentItem()) {
+        if (within->opacity() == 0) return false;
+    }
+    return true;
 }
 
 Items itemsInFront(QQuickItem& root) {

@@ -12,6 +12,8 @@ using Items = std::vector<QQuickItem*>;
 
 /// The visible items, from back to front.
 Items shownItems(QQuickItem& root);
+/// Whether the item is in sight: visible, and not within a screen that is made ahead, transparent till shown.
+bool isSeen(const QQuickItem& item);
 
 /// The shown items that no modal panel covers.
 Items itemsInFront(QQuickItem& root);

@@ -1,6 +1,8 @@
 #include "shell/game_window.h"
 #include "window/window_driver.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <gmock/gmock.h>
@@ -112,6 +114,41 @@ TEST_F(KitTest, WhatIsDisabledOrCoveredCannotBeTapped) {
     EXPECT_TRUE(player.canTap("Play on this device"));
 }
 
+/// A second stall, made ahead over the first and not shown.
+constexpr const char* preparedModalScene = R"(
+    import QtQuick
+    import Orvanta
+    import "kit"
+
+    LazyScreen {
+        node: Scene.view("Kiosk")
+        prepare: true
+        // As a sheet does, it leaves showing and hiding to its screen.
+        sourceComponent: Modal {
+            onCloseRequested: Scene.view("Kiosk").call("close")
+        }
+    })";
+
+struct Kiosk : Component {
+    explicit Kiosk(Node& parent) : Component(parent, "Kiosk") {
+        expose("close", [this] { hide(); });
+    }
+};
+
+TEST_F(KitTest, EscClosesTheShownPanelAndNotOneMadeAhead) {
+    game.scene().add<Kiosk>(game.scene().root()).hide();
+    QQuickWindow& window = player.window().window();
+    QQmlComponent component(qmlEngine(&window));
+    component.setData(preparedModalScene, QUrl("qrc:/scenes/Kiosk.qml"));
+    const std::unique_ptr<QObject> kiosk(component.createWithInitialProperties(
+        {{"parent", QVariant::fromValue(window.contentItem()->childItems().front())}}));
+    ASSERT_TRUE(kiosk) << component.errorString().toStdString();
+    player.settle();
+
+    player.pressEscape();
+    EXPECT_FALSE(stall.active());
+}
+
 constexpr const char* preparedScene = R"(
     import QtQuick
     import Orvanta
@@ -157,7 +194,10 @@ TEST(PreparedScreen, IsOutOfReachTillShownAndShowingItDrawsNoPictureAgain) {
         return pictures.size() == 2 &&
                std::ranges::all_of(pictures, [](const auto& picture) { return picture.second; });
     };
-    player.waitUntil(drawn, 5s);
+    // Pictures are drawn on other threads, in their own time.
+    QDeadlineTimer deadline(std::chrono::seconds{20});
+    while (!drawn() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(drawn());
 
     const auto prepared = picturesUnder(*qobject_cast<QQuickItem*>(screen.get()));
     EXPECT_FALSE(player.canTap("Market"));

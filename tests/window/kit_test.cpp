@@ -54,17 +54,22 @@ constexpr const char* stallScene = R"(
         }
     })";
 
+/// Makes a scene on the window's stage, over what is there. Throws if it does not build.
+std::unique_ptr<QObject> layOver(WindowDriver& player, const char* scene, const char* file) {
+    QQuickWindow& window = player.window().window();
+    QQmlComponent component(qmlEngine(&window));
+    component.setData(scene, QUrl(QString("qrc:/scenes/") + file));
+    QQuickItem* stage = window.contentItem()->childItems().front();
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{"parent", QVariant::fromValue(stage)}}));
+    if (!made) throw std::runtime_error(component.errorString().toStdString());
+    player.settle();
+    return made;
+}
+
 /// Lays a panel made of the kit's controls over the title screen.
 struct KitTest : testing::Test {
-    void SetUp() override {
-        QQuickWindow& window = player.window().window();
-        QQmlComponent component(qmlEngine(&window));
-        component.setData(stallScene, QUrl("qrc:/scenes/Stall.qml"));
-        QQuickItem* stage = window.contentItem()->childItems().front();
-        page.reset(component.createWithInitialProperties({{"parent", QVariant::fromValue(stage)}}));
-        ASSERT_TRUE(page) << component.errorString().toStdString();
-        player.settle();
-    }
+    void SetUp() override { page = layOver(player, stallScene, "Stall.qml"); }
 
     TestGame game;
     Stall& stall = game.scene().add<Stall>(game.scene().root());
@@ -137,13 +142,7 @@ struct Kiosk : Component {
 
 TEST_F(KitTest, EscClosesTheShownPanelAndNotOneMadeAhead) {
     game.scene().add<Kiosk>(game.scene().root()).hide();
-    QQuickWindow& window = player.window().window();
-    QQmlComponent component(qmlEngine(&window));
-    component.setData(preparedModalScene, QUrl("qrc:/scenes/Kiosk.qml"));
-    const std::unique_ptr<QObject> kiosk(component.createWithInitialProperties(
-        {{"parent", QVariant::fromValue(window.contentItem()->childItems().front())}}));
-    ASSERT_TRUE(kiosk) << component.errorString().toStdString();
-    player.settle();
+    const auto kiosk = layOver(player, preparedModalScene, "Kiosk.qml");
 
     player.pressEscape();
     EXPECT_FALSE(stall.active());
@@ -183,12 +182,7 @@ TEST(PreparedScreen, IsOutOfReachTillShownAndShowingItDrawsNoPictureAgain) {
     auto& stall = game.scene().add<Stall>(game.scene().root());
     stall.hide();
     WindowDriver player(game);
-    QQuickWindow& window = player.window().window();
-    QQmlComponent component(qmlEngine(&window));
-    component.setData(preparedScene, QUrl("qrc:/scenes/Prepared.qml"));
-    const std::unique_ptr<QObject> screen(component.createWithInitialProperties(
-        {{"parent", QVariant::fromValue(window.contentItem()->childItems().front())}}));
-    ASSERT_TRUE(screen) << component.errorString().toStdString();
+    const auto screen = layOver(player, preparedScene, "Prepared.qml");
     const auto drawn = [&] {
         const auto pictures = picturesUnder(*qobject_cast<QQuickItem*>(screen.get()));
         return pictures.size() == 2 &&

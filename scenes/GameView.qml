@@ -6,6 +6,7 @@ import "economy" as Economy
 import "missions" as Missions
 import "session" as Session
 import "tavern" as Tavern
+import "kit"
 
 // The town with its controls, and every menu over it.
 Item {
@@ -42,4 +43,15 @@ Item {
     }
 
     Missions.Toasts { anchors.fill: parent }
+
+    // The missions' map takes longer to draw than any menu's picture. The town has it drawn, unseen, so that the
+    // map opens at once.
+    Picture {
+        width: Theme.map.width
+        height: Theme.map.height
+        opacity: 0
+        name: "scenery/map"
+        // As the map has it: Qt keeps a picture for each way of filling.
+        fillMode: Image.Stretch
+    }
 }

@@ -49,6 +49,8 @@ QtObject {
 
     // The town's land, in stage units.
     readonly property size land: Qt.size(1280, 720)
+    // The missions' map, drawn at the size of the missions sheet's body and stretched to fit a smaller one.
+    readonly property size map: Qt.size(1152, 502)
 
     // Device pixels per stage unit, kept up to date by the Stage so that pictures stay crisp.
     property real pixelScale: 1

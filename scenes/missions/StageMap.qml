@@ -37,8 +37,15 @@ Sheet {
         Item { implicitWidth: Theme.margin }
     ]
 
+    // Always drawn at one size, so that the town can have it drawn before the map is first opened.
     Picture {
-        anchors.fill: parent
+        id: map
+        width: Theme.map.width
+        height: Theme.map.height
+        transform: Scale {
+            xScale: map.parent.width / Theme.map.width
+            yScale: map.parent.height / Theme.map.height
+        }
         name: "scenery/map"
         fillMode: Image.Stretch
     }

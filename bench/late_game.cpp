@@ -4,7 +4,6 @@
 #include "backend/collection/assets.h"
 #include "backend/collection/items.h"
 #include "backend/town.h"
-#include "bench/pictures.h"
 #include "bench/probe.h"
 #include "collection/item_rules.h"
 #include "collection/ozmar_rules.h"
@@ -15,6 +14,7 @@
 #include "shell/log_file.h"
 #include "tour/areas.h"
 #include "window/items.h"
+#include "window/pictures.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // The game itself, with a player who taps "Play on this device" as soon as it is drawn and then looks on.
 
-#include "bench/pictures.h"
 #include "bench/probe.h"
 #include "shell/game_window.h"
 #include "shell/play.h"
+#include "window/pictures.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -4,6 +4,7 @@
 #include "shell/game_window.h"
 #include "window/items.h"
 #include "window/offscreen.h"
+#include "window/pictures.h"
 
 #include <QPointer>
 #include <QTest>
@@ -12,6 +13,8 @@ namespace orvanta {
 namespace {
 
 constexpr Duration waitingStep = 250ms;
+/// Real time, in milliseconds.
+constexpr int pictureTimeLimit = 20'000;
 /// From the release of the first click to the press of the second.
 constexpr int doubleClickGap = 70;
 
@@ -212,6 +215,11 @@ void WindowDriver::screenshot(const std::filesystem::path& path) {
     QEvent mouseGone(QEvent::Leave);
     QCoreApplication::sendEvent(&window().window(), &mouseGone);
     settle();
+    // Pictures are drawn on other threads, and a picture of the window waits for them.
+    if (!QTest::qWaitFor([this] { return !picturesPending(root()); }, pictureTimeLimit)) {
+        fail("The window's pictures were not drawn in time.");
+    }
+    redraw();
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     // For PNG this picks a light, quick compression; nothing is lost.
     constexpr int quality = 80;

@@ -3,9 +3,9 @@
 #
 #     cmake -DSOURCE_DIR=<the tree> -P tools/check-layers.cmake
 #
-# Such a file may include the standard library and other libraries (<...>), the engine, the services'
-# protocol headers, any record, rule or function declaration (`*_functions.h`), and, for a file of the back end, the
-# back end's own files.
+# Such a file may include the standard library and other libraries, the engine, the services' protocol headers, any
+# record, rule or function declaration (`*_functions.h`), and, for a file of the back end, the back end's own files.
+# A header of the game is the game's whether it is written "session/x.h" or <session/x.h>.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,11 +25,19 @@ if(NOT backend)
     message(FATAL_ERROR "No back-end files under ${SOURCE_DIR}/src: give the tree as -DSOURCE_DIR.")
 endif()
 
+# The folders of src/: an include in angle brackets that starts with one of them is a header of the game.
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*")
+list(FILTER folders EXCLUDE REGEX "\\.")
+list(JOIN folders "|" folderPattern)
+
 set(faults "")
 foreach(file IN LISTS backend)
-    file(STRINGS "${SOURCE_DIR}/src/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${SOURCE_DIR}/src/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
+        if(line MATCHES "include[ \t]*<" AND NOT header MATCHES "^(${folderPattern})/")
+            continue()
+        endif()
         get_filename_component(name "${header}" NAME)
         if(header MATCHES "^engine/"
            OR header MATCHES "^services/[^/]*protocol[^/]*\\.h$"

@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -62,6 +65,14 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+/// The names in `from` that `without` lacks; both sorted.
+std::vector<std::string> difference(const std::vector<std::string>& from,
+                                    const std::vector<std::string>& without) {
+    std::vector<std::string> names;
+    std::ranges::set_difference(from, without, std::back_inserter(names));
+    return names;
+}
+
 TEST(Protocol, TheBackEndServesWhatIsDeclaredAndNothingElse) {
     std::vector<std::string> declared = namesOf<remote::ServedFunctions>();
     std::ranges::sort(declared);
@@ -69,9 +80,52 @@ TEST(Protocol, TheBackEndServesWhatIsDeclaredAndNothingElse) {
 
     std::vector<std::string> served;
     for (const auto& [name, endpoint] : gameRulebook().endpoints) served.push_back(name);
-    EXPECT_EQ(served, declared);
+    std::ranges::sort(served);
+    EXPECT_THAT(difference(served, declared), testing::IsEmpty())
+        << "Served, but not declared in a list of served functions.";
+    EXPECT_THAT(difference(declared, served), testing::IsEmpty()) << "Declared, but not served.";
     for (const std::string& name : namesOf<remote::UnservedFunctions>())
         EXPECT_EQ(std::ranges::count(served, name), 0) << name;
+}
+
+/// Every `remote::Name` that a line of the game's own code spells: the calls it makes, which the back end,
+/// the declarations and the protocol's description do not count for.
+std::set<std::string> namesTheGameCalls() {
+    std::set<std::string> names;
+    const std::regex named{R"(remote::([A-Za-z_][A-Za-z_0-9]*))"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot / "src")) {
+        const std::string path = std::filesystem::relative(entry.path(), sourceRoot).generic_string();
+        const std::string file = entry.path().filename().string();
+        const bool code = file.ends_with(".cpp") || file.ends_with(".h");
+        if (!code || file.ends_with("_functions.h") || path.starts_with("src/backend/") ||
+            path.starts_with("src/app/protocol_"))
+            continue;
+        std::istringstream lines(readFile(entry.path()));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t start = line.find_first_not_of(' ');
+            if (start == std::string::npos || line.substr(start).starts_with("//")) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), named), end; match != end; ++match)
+                names.insert((*match)[1]);
+        }
+    }
+    return names;
+}
+
+TEST(Protocol, TheGameCallsEveryFunctionThatABackEndMustServe) {
+    // The functions whose type the game spells otherwise than their name.
+    const std::map<std::string, std::string, std::less<>> spelling{
+        {"RollRoulette_100", "RollRouletteOn"},
+        {"RollRoulette_500", "RollRouletteOn"},
+        {"RollRoulette_1000", "RollRouletteOn"},
+    };
+    const std::set<std::string> called = namesTheGameCalls();
+    std::vector<std::string> uncalled;
+    for (const std::string& name : namesOf<remote::ServedFunctions>()) {
+        const auto spelt = spelling.find(name);
+        if (!called.contains(spelt == spelling.end() ? name : spelt->second)) uncalled.push_back(name);
+    }
+    EXPECT_THAT(uncalled, testing::IsEmpty()) << "The game never calls these: call them, or move them to the "
+                                                 "calls that no back end needs to serve.";
 }
 
 TEST(Protocol, NoWireNameIsSpeltOutsideItsDeclaration) {

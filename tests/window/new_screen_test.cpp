@@ -14,9 +14,12 @@
 namespace orvanta {
 namespace {
 
-/// A screen that a newcomer adds: the next free id, and a button that lays another menu over it.
-constexpr int newMenuId = 39;
+/// The id that a newcomer's screen takes: the one after the highest that has a panel.
+int nextFreeId(Layout& layout) {
+    return layout.menus().empty() ? 1 : layout.menus().rbegin()->first + 1;
+}
 
+/// A screen that a newcomer adds, with a button that lays another menu over it.
 class Well : public Component {
 public:
     explicit Well(Node& parent) : Component(parent, "Well") {}
@@ -74,6 +77,7 @@ struct NewScreenWindow : testing::Test {
     int selected() { return game.get<MenuActive>().MenuSelected; }
 
     TestGame game;
+    const int newMenuId = nextFreeId(game.get<Layout>());
     WindowDriver player{game};
     std::unique_ptr<QQuickItem> well;
 };

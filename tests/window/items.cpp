@@ -1,5 +1,6 @@
 #include "window/items.h"
 
+#include <QJSValue>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -24,14 +25,41 @@ bool isControl(const QQuickItem& item) {
     return isTappable || item.inherits("QQuickControl") || item.inherits("QQuickTextInput");
 }
 
+/// Whether the point lies on the item, and within every ancestor that clips it.
+bool liesOn(const QQuickItem& item, QPointF point) {
+    for (const QQuickItem* area = &item; area; area = area->parentItem()) {
+        if ((area == &item || area->clip()) && !area->contains(area->mapFromScene(point))) return false;
+    }
+    return true;
+}
+
 bool takesPressAt(const QQuickItem& item, QPointF point) {
     // A text accepts presses only on its links, and hands on the others.
     if (!item.isEnabled() || !(item.acceptedMouseButtons() & Qt::LeftButton) || item.inherits("QQuickText")) {
         return false;
     }
-    for (const QQuickItem* area = &item; area; area = area->parentItem()) {
-        if ((area == &item || area->clip()) && !area->contains(area->mapFromScene(point))) return false;
+    return liesOn(item, point);
+}
+
+/// Whether the item draws anything at the point: a rectangle's fill or border, a text with words, a loaded
+/// image.
+bool paintsAt(const QQuickItem& item, QPointF point) {
+    if (!(item.flags() & QQuickItem::ItemHasContents) || !liesOn(item, point)) return false;
+    if (item.inherits("QQuickRectangle")) {
+        const bool filled = item.property("color").value<QColor>().alpha() > 0 ||
+                            !item.property("gradient").value<QJSValue>().isUndefined();
+        if (filled) return true;
+        // A clear rectangle draws only its border.
+        const auto* border = item.property("border").value<QObject*>();
+        const double width = border ? border->property("width").toDouble() : 0;
+        const QPointF at = item.mapFromScene(point);
+        return at.x() < width || at.y() < width || at.x() > item.width() - width ||
+               at.y() > item.height() - width;
     }
+    if (item.inherits("QQuickText")) return !item.property("text").toString().isEmpty();
+    // An image with no picture, or one still loading, draws nothing.
+    constexpr int ready = 1;
+    if (item.inherits("QQuickImageBase")) return item.property("status").toInt() == ready;
     return true;
 }
 
@@ -129,6 +157,17 @@ QQuickItem* itemUnder(QQuickItem& root, QPointF point) {
     const auto found = std::find_if(items.rbegin(), items.rend(),
                                     [&](const QQuickItem* item) { return takesPressAt(*item, point); });
     return found == items.rend() || !root.contains(point) ? nullptr : *found;
+}
+
+QQuickItem* coverOf(QQuickItem& root, const QQuickItem& control, QPointF point) {
+    const Items items = shownItems(root);
+    const auto self = std::ranges::find(items, &control);
+    if (self == items.end()) return nullptr;
+    const auto cover = std::find_if(std::next(self), items.end(), [&](const QQuickItem* item) {
+        const bool partOf = control.isAncestorOf(item) || item->isAncestorOf(&control);
+        return !partOf && paintsAt(*item, point);
+    });
+    return cover == items.end() ? nullptr : *cover;
 }
 
 bool scrollBy(QQuickItem& flickable, QPointF distance) {

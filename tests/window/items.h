@@ -32,6 +32,10 @@ QPointF centreOf(const QQuickItem& item);
 /// The item that a press at that point of the window would reach, or null.
 QQuickItem* itemUnder(QQuickItem& root, QPointF point);
 
+/// The first item drawn over the control at that point of the window, or null: a shown item in front of it,
+/// no part of it, that paints there.
+QQuickItem* coverOf(QQuickItem& root, const QQuickItem& control, QPointF point);
+
 /// The control that the item is a piece of, or null.
 QQuickItem* controlOf(QQuickItem* item);
 

@@ -52,6 +52,10 @@ constexpr const char* stallScene = R"(
             node: page.node.node("offers")
             delegate: GameButton { required property SceneNode row; node: row }
         }
+        // Drawn over a button without taking its taps, and a button beyond the window.
+        GameButton { x: 340; y: 120; text: "Under glass" }
+        Rectangle { objectName: "glass"; x: 330; y: 110; width: 200; height: 80; color: "#C0101828" }
+        GameButton { x: 5000; text: "Far away" }
     })";
 
 /// Makes a scene on the window's stage, over what is there. Throws if it does not build.
@@ -114,6 +118,9 @@ TEST_F(KitTest, WhatIsDisabledOrCoveredCannotBeTapped) {
     EXPECT_THAT(tapping("Offer 0"), ThrowsMessage<std::runtime_error>(HasSubstr("disabled. Sold out.")));
     EXPECT_THAT(tapping("Offer 2"), ThrowsMessage<std::runtime_error>(HasSubstr("not shown")));
     EXPECT_THAT(tapping("Play on this device"), ThrowsMessage<std::runtime_error>(HasSubstr("covered")));
+    EXPECT_THAT(tapping("Under glass"),
+                ThrowsMessage<std::runtime_error>(HasSubstr("covered by QQuickRectangle \"glass\"")));
+    EXPECT_THAT(tapping("Far away"), ThrowsMessage<std::runtime_error>(HasSubstr("out of the window")));
 
     player.pressEscape();
     EXPECT_TRUE(player.canTap("Play on this device"));

@@ -30,6 +30,23 @@ QQuickItem* pieceOf(QQuickItem& control, const char* type) {
     return found == pieces.end() ? nullptr : *found;
 }
 
+/// An item as a failure names it: its type, and the name or text of the nearest item that it is part of.
+std::string describe(const QQuickItem& item) {
+    // A QML type's class is named after its file, such as BuildingStrip_QMLTYPE_39.
+    const auto typeOf = [](const QQuickItem& of) {
+        const std::string name = of.metaObject()->className();
+        return name.substr(0, name.find("_QML"));
+    };
+    std::string words = typeOf(item);
+    for (const QQuickItem* within = &item; within; within = within->parentItem()) {
+        const QString name = within->objectName().isEmpty() ? textOf(*within) : within->objectName();
+        if (name.isEmpty()) continue;
+        if (within != &item) words += fmt::format(" in a {}", typeOf(*within));
+        return words + fmt::format(" \"{}\"", name.toStdString());
+    }
+    return words;
+}
+
 } // namespace
 
 struct WindowDriver::Parts {
@@ -264,8 +281,15 @@ QQuickItem& WindowDriver::reach(const std::string& name, int nth) {
     scrollIntoView(control);
     redraw();
 
-    QQuickItem* hit = itemUnder(root(), centreOf(control));
+    const QPointF centre = centreOf(control);
+    if (!root().contains(root().mapFromScene(centre))) {
+        fail(fmt::format("\"{}\" lies out of the window, at {}, {}.", name, centre.x(), centre.y()));
+    }
     const QQuickItem* owner = controlOf(&control) ? controlOf(&control) : &control;
+    if (const QQuickItem* cover = coverOf(root(), *owner, centre)) {
+        fail(fmt::format("\"{}\" is covered by {}.", name, describe(*cover)));
+    }
+    QQuickItem* hit = itemUnder(root(), centre);
     if (!hit || (hit != owner && !owner->isAncestorOf(hit))) {
         const QQuickItem* cover = controlOf(hit);
         fail(fmt::format("A tap on \"{}\" would land on {}.", name,

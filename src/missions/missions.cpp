@@ -20,6 +20,25 @@ std::vector<MissionsData> listOf(std::optional<MissionTotal> reply) {
     return required(std::move(reply), "the missions").MissionTotalData;
 }
 
+/// The screens find a mission by its place in the list, and show it only where it belongs, so a stage with a
+/// misplaced record stays empty. Says so once a reply.
+void logMisplaced(Log& log, const std::vector<MissionsData>& list) {
+    int misplaced = 0;
+    int first = 0;
+    for (int index = 0; index < std::ssize(list); ++index) {
+        const MissionsData& mission = list[index];
+        const bool inPlace = index < missionCount && mission.MissionLevel == index / missionsPerStage + 1 &&
+                             mission.MissionNumber == index % missionsPerStage;
+        if (inPlace) continue;
+        if (misplaced++ == 0) first = index;
+    }
+    if (misplaced == 0) return;
+    log.info(
+        "[MISSIONS] {} of {} missions cannot be placed, the first at index {} with stage {} and number {}. "
+        "The record at index 2 * (stage - 1) + number has its stage from 1 and its number from 0.",
+        misplaced, list.size(), first, list[first].MissionLevel, list[first].MissionNumber);
+}
+
 } // namespace
 
 void Missions::loadAllLevels() {
@@ -106,6 +125,7 @@ void Missions::missionCounter() {
 
 Task<> Missions::keepMissions(Task<std::optional<MissionTotal>> reply) {
     missionDATA = listOf(co_await std::move(reply));
+    logMisplaced(log(), missionDATA);
 }
 
 void Missions::showResult(const MissionRewards& rewards, std::string_view heroName,

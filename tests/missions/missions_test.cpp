@@ -301,6 +301,18 @@ TEST_F(MissionsTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(game.send("GetMissions") + toJson(storedTown()), before);
 }
 
+TEST_F(MissionsTest, ARecordThatCountsItsStageFromZeroIsLoggedAndNotShown) {
+    constexpr std::string_view said =
+        "missions cannot be placed, the first at index 0 with stage 0 and number 0";
+    EXPECT_EQ(game.timesLogged("cannot be placed"), 0);
+    MissionTotal fromZero{missions().missionDATA};
+    for (MissionsData& record : fromZero.MissionTotalData) --record.MissionLevel;
+    game.network.reply("UpdateMissions", toJson(fromZero));
+    game.await(missions().GetMissions());
+    EXPECT_EQ(game.timesLogged(said), 1);
+    EXPECT_FALSE(missions().missionAt(0, 0));
+}
+
 TEST_F(MissionsTest, AFailedCallKeepsTheListAndFailsTheOperation) {
     game.network.reply("SkipMission", "null");
     EXPECT_THROW(game.await(missions().SkipMission(0, 0)), ReadError);

@@ -22,7 +22,8 @@ struct SetUpgradeBuilding {
     static constexpr Parameter<Digits> argument{"upgradeJson", "a building's kind, 0 to 8"};
     using Reply = TotalPlayerDataJson;
     static constexpr std::string_view summary =
-        "Starts a building's upgrade, for its wood, iron, food and gold (CurrentRequiredRess).";
+        "Starts a building's upgrade, for the cost that its CurrentRequiredRess sets (see Costs above the "
+        "functions).";
     static constexpr std::string_view refusals =
         "400 for no such building; 409 with the reason (the town hall's level, the builders, the resources), "
         "or \"This building is being upgraded already.\"; 10001 for too little gold.";
@@ -87,8 +88,11 @@ struct ReduceResearch {
 
 struct SetTroopTraining {
     static constexpr std::string_view name = "SetTroopTraining";
-    static constexpr Parameter<trainingTroops> argument{"trainingJson",
-                                                        "the troop type and amount of each slot"};
+    static constexpr Parameter<trainingTroops> argument{
+        "trainingJson",
+        "the queue's 16 slots, slot 0 first, in three arrays of 16: currentTroopsSlot holds a troop type "
+        "counted from 1 (1 militia to 10 Jotunn) or 0 for an empty slot, quantityTroops how many are left to "
+        "train (9999 without end), remainingTime the seconds left of the troop in training"};
     using Reply = TotalPlayerDataJson;
     static constexpr std::string_view summary =
         "Sets the training queue. Slots that are not open are emptied; the timers sent are not believed.";

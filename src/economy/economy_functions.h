@@ -66,7 +66,8 @@ struct BuyChests {
     static constexpr std::string_view name = "BuyChests";
     static constexpr Parameter<DChests> argument{"jsonChest", "the chest; only chestRarity counts"};
     using Reply = DInventoryData;
-    static constexpr std::string_view summary = "Buys a chest.";
+    static constexpr std::string_view summary =
+        "Buys a chest: 500, 1000, 2500, 5000 or 10000 gold, by rarity from bronze to diamond.";
     static constexpr std::string_view refusals = "400 for no such rarity; 10001 for too little gold.";
 };
 
@@ -74,14 +75,14 @@ struct BuyTokens {
     static constexpr std::string_view name = "BuyTokens";
     static constexpr Parameter<DTokens> argument{"jsonToken", "the token; only tokenRarity counts"};
     using Reply = DInventoryData;
-    static constexpr std::string_view summary = "Buys a boost token.";
+    static constexpr std::string_view summary = "Buys a boost token: 50, 150 or 300 gold, by rarity.";
     static constexpr std::string_view refusals = BuyChests::refusals;
 };
 
 struct BuyBattlePass {
     static constexpr std::string_view name = "BuyBattlePass";
     using Reply = TotalBattlePass;
-    static constexpr std::string_view summary = "Buys the premium track of the battle pass.";
+    static constexpr std::string_view summary = "Buys the premium track of the battle pass, for 15000 gold.";
     static constexpr std::string_view refusals =
         "409 \"You have the premium track already.\"; 10001 for too little gold.";
 };
@@ -139,7 +140,8 @@ struct GetGoldLastWeek {
 struct GetAmountTotalTickets {
     static constexpr std::string_view name = "GetAmountTotalTickets";
     using Reply = LotteryData;
-    static constexpr std::string_view summary = "The tickets left for sale this week, in `quantity`.";
+    static constexpr std::string_view summary =
+        "The tickets left for sale this week, of the 500 that a week sells, in `quantity`.";
 };
 
 struct GetAmountUserTickets {
@@ -153,7 +155,8 @@ struct BuyTicket {
     static constexpr std::string_view name = "BuyTicket";
     using Reply = LotteryData;
     static constexpr std::string_view summary =
-        "Buys a ticket; each week's are numbered from 1. Answers as GetTicketsCurrentWeek.";
+        "Buys a ticket for 10 gold, up to 10 a player and 500 a week; each week's are numbered from 1. "
+        "Answers as GetTicketsCurrentWeek.";
     static constexpr std::string_view refusals =
         "409 when the week or the caller is sold out; 10001 for too little gold.";
 };

@@ -24,7 +24,9 @@ struct UpdateMissions {
     static constexpr std::string_view name = "UpdateMissions";
     using Reply = MissionTotal;
     static constexpr std::string_view summary =
-        "The stage missions, settled up to now: those whose time is up are COMPLETE or FAILED.";
+        "The stage missions, settled up to now: those whose time is up are COMPLETE or FAILED. 100 records "
+        "in stage order, MissionLevel counted from 1 and MissionNumber from 0: the mission of stage s and "
+        "number m at index 2 * (s - 1) + m. The game shows no record that is elsewhere.";
 };
 
 struct GetMissions {
@@ -159,7 +161,8 @@ struct GetBattlePassConfig {
     static constexpr std::string_view name = "GetBattlePassConfig";
     using Reply = ConfigBattlePass;
     static constexpr std::string_view summary =
-        "The rewards of each tier, on the starter and the premium track.";
+        "The rewards of each tier, 0 to 24, on the starter and the premium track, as codes (see Tables "
+        "above the functions).";
 };
 
 struct GetBattlePassStatus {

@@ -38,7 +38,9 @@ struct RollRoulette {
     static constexpr Parameter<std::string> argument{"initialAngle", "the wheel's angle now, a number"};
     using Reply = Joined<RouletteDataCloud, RewardsRoulette, DInventoryData, TotalPlayerDataJson>;
     static constexpr std::string_view summary =
-        "Takes the stake, spins the wheel and pays its prize; answers how to bring the wheel to rest on it.";
+        "Takes the stake, spins the wheel and pays its prize; answers how to bring the wheel to rest on it: "
+        "angleToFinish is the angle, in degrees, at which the prize's square is under the pointer, square i "
+        "at i * 45 (see Tables above the functions).";
     static constexpr std::string_view refusals =
         "400 \"The wheel's angle is not a number.\"; 10001 for too little gold.";
 };

@@ -60,7 +60,7 @@ public:
 
     /// Anything but an http or https address is ignored. False when the page was not opened: the address
     /// was of another kind, or the device has no browser that took it.
-    bool open(const std::string& address) {
+    [[nodiscard]] bool open(const std::string& address) {
         return (address.starts_with("http://") || address.starts_with("https://")) && launch(address);
     }
 

@@ -45,7 +45,7 @@ Item {
     MouseArea {
         id: area
 
-        // By the clock of `Scene.inputTime`.
+        // The press of the click that acted, by the clock of `Scene.pressTime`.
         property real actedAt: -Infinity
         property bool echo: false
 
@@ -58,7 +58,7 @@ Item {
                 return;
             // Taking the focus away makes a text field hand in what was typed before the tap acts.
             Items.enclosingModal(control)?.takeFocus();
-            actedAt = Scene.inputTime();
+            actedAt = Scene.pressTime();
             control.activate();
         }
     }

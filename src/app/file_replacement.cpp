@@ -36,7 +36,7 @@ bool writeAll(int file, std::string_view text, const FileCalls& calls) {
 
 bool syncFolder(const fs::path& folder, const FileCalls& calls) {
     const Descriptor handle{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    return handle.number >= 0 && calls.fsync(handle.number) == 0;
+    return handle.number >= 0 && calls.syncFolder(handle.number) == 0;
 }
 
 [[noreturn]] void fail(const fs::path& file) {
@@ -47,24 +47,24 @@ bool syncFolder(const fs::path& folder, const FileCalls& calls) {
 } // namespace
 
 FileCalls systemFileCalls() {
-    return {::write, ::fsync};
+    return {};
 }
 
-void replaceFile(const fs::path& file, std::string_view text, const FileCalls& calls) {
+bool replaceFile(const fs::path& file, std::string_view text, const FileCalls& calls) {
     const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::string fresh = folder / ".new-XXXXXX";
     const int handle = ::mkostemp(fresh.data(), O_CLOEXEC);
     if (handle < 0) fail(file);
     bool saved = writeAll(handle, text, calls) && calls.fsync(handle) == 0;
     saved = ::close(handle) == 0 && saved;
-    saved = saved && ::rename(fresh.c_str(), file.c_str()) == 0;
+    saved = saved && calls.rename(fresh.c_str(), file.c_str()) == 0;
     if (!saved) {
         const int reason = errno;
         ::unlink(fresh.c_str());
         errno = reason;
         fail(file);
     }
-    if (!syncFolder(folder, calls)) fail(file);
+    return syncFolder(folder, calls);
 }
 
 } // namespace orvanta

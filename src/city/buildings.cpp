@@ -83,7 +83,9 @@ Task<bool> Buildings::SetUpgradeCode(int upgradeBType) {
 }
 
 Task<bool> Buildings::UpgradeFinishedCode(int upgradeBType) {
-    return get<CloudApi>().callForSnapshot<remote::UpgradeFinishedBuilding>(upgradeBType);
+    // A timer sends it: the player goes on playing meanwhile.
+    return get<CloudApi>().callForSnapshot<remote::UpgradeFinishedBuilding>(
+        upgradeBType, UpdateOptions{.loadingScreen = false});
 }
 
 Task<bool> Buildings::ReduceCostBuildingCode(int buildingType) {

@@ -21,7 +21,7 @@ Task<> ActiveTokens::GetToken() {
 }
 
 Task<> ActiveTokens::CalculateTimeToken() {
-    const RaisedFlag overlay{get<Resources>().loadingFlag};
+    // A timer sends it, with no overlay: the player goes on playing meanwhile.
     const auto parts = co_await get<Functions>().call<remote::CalculateTimeToken>();
     log().debug("Calculate time Token: {}", parts.text(0));
     parts.requireEveryPart();

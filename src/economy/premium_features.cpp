@@ -10,7 +10,9 @@ Task<> PremiumFeatures::BuyPremiumFeatures(int typePremiumFeature) {
 }
 
 Task<> PremiumFeatures::FinishPremiumFeatures() {
-    co_await get<CloudApi>().callForSnapshot<remote::FinishPremiumFeature>();
+    // A timer sends it: the player goes on playing meanwhile.
+    co_await get<CloudApi>().callForSnapshot<remote::FinishPremiumFeature>(
+        UpdateOptions{.loadingScreen = false});
 }
 
 void PremiumFeatures::PremiumFeaturesCounter() {

@@ -58,13 +58,14 @@ class Browser {
 public:
     virtual ~Browser() = default;
 
-    /// Anything but an http or https address is ignored.
-    void open(const std::string& address) {
-        if (address.starts_with("http://") || address.starts_with("https://")) launch(address);
+    /// Anything but an http or https address is ignored. False when the page was not opened: the address
+    /// was of another kind, or the device has no browser that took it.
+    [[nodiscard]] bool open(const std::string& address) {
+        return (address.starts_with("http://") || address.starts_with("https://")) && launch(address);
     }
 
 private:
-    virtual void launch(const std::string& address) = 0;
+    virtual bool launch(const std::string& address) = 0;
 };
 
 } // namespace orvanta

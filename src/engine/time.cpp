@@ -115,6 +115,8 @@ std::optional<Instant> parseDate(std::string_view text, std::string_view pattern
 
 int SecondTicker::tick(Instant now) {
     const int elapsed = secondsBetween(last_, now);
+    // A clock put back takes the last tick as now, so that counting goes on from the real time.
+    if (elapsed < 0) last_ = now;
     if (elapsed <= 0) return 0;
     last_ = now;
     return elapsed;

@@ -36,7 +36,8 @@ Task<> DailyQuest::DailyLaunchCode(std::string heroeID, PerTroopType troops) {
 }
 
 Task<> DailyQuest::DailyFinishedCode() {
-    co_await keepQuests(get<CloudApi>().CallWithUpdate<remote::FinishedDailyQuest>());
+    // A timer sends it: the player goes on playing meanwhile.
+    co_await keepQuests(get<CloudApi>().CallWithUpdate<remote::FinishedDailyQuest>({.loadingScreen = false}));
     co_await CheckDailyHistoryCode();
 }
 

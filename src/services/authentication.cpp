@@ -103,7 +103,7 @@ Task<std::string> Authentication::request(std::string method, std::string path, 
     }
     if (response.status == statusFunctionRefused)
         throw FunctionError(refusalCode(response), describeFailure(response));
-    if (!response.ok()) throw RequestFailure(describeFailure(response));
+    if (!response.ok()) throw RequestFailure(describeFailure(response), response.status);
     co_return std::move(response.body);
 }
 

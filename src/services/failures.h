@@ -9,6 +9,12 @@ namespace orvanta {
 class RequestFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// The server answered, but not with success.
+    RequestFailure(const std::string& message, int answeredStatus)
+        : std::runtime_error(message), status(answeredStatus) {}
+
+    /// The status with which the server answered; 0 when no answer came.
+    int status = 0;
 };
 
 class AuthenticationError : public RequestFailure {

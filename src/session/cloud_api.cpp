@@ -96,7 +96,9 @@ Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
         if (lastTry) panel.ShowByCode(panelHeader, error.code);
     } catch (const RequestFailure& failure) {
         log().debug("Type Request Exception {} : {}", request.endpoint, failure.what());
-        if (lastTry) panel.Show(panelHeader, generalProblem);
+        // Where the back end answered, its own words say more than any general text.
+        if (lastTry && failure.status != 0) panel.Show(panelHeader, failure.what(), failure.status);
+        if (lastTry && failure.status == 0) panel.Show(panelHeader, generalProblem);
     }
     if (!lastTry) co_await delay(pauseBetweenTries);
     co_return lastTry;

@@ -7,6 +7,7 @@
 #include "missions/screens/daily_mission_launch.h"
 #include "services/settings.h"
 #include "session/menu_id.h"
+#include "session/screens/error_menu.h"
 
 #include <array>
 
@@ -87,7 +88,7 @@ void MenuActive::openDailyQuest(int questId) {
 }
 
 void MenuActive::tutorialBrowser() {
-    get<Browser>().open(get<Settings>().whitepaperLink);
+    get<ErrorMenu>().openPage("Whitepaper", get<Settings>().whitepaperLink);
 }
 
 } // namespace orvanta

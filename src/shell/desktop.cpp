@@ -24,8 +24,8 @@ std::uint64_t SystemEntropy::next() {
     return QRandomGenerator::system()->generate64();
 }
 
-void DesktopBrowser::launch(const std::string& address) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+bool DesktopBrowser::launch(const std::string& address) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
 void quitOnSignals() {

@@ -18,7 +18,7 @@ public:
 };
 
 class DesktopBrowser : public Browser {
-    void launch(const std::string& address) override;
+    bool launch(const std::string& address) override;
 };
 
 /// Makes SIGINT and SIGTERM end the event loop, as closing the window does.

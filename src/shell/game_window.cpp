@@ -56,7 +56,11 @@ QSize GameWindow::wantedSize() const {
 }
 
 void GameWindow::turn() {
-    if (window_->windowStates() == Qt::WindowNoState && window_->size() == placed_) {
+    const QSize size = window_->size();
+    // A size that the player chose stays while its shape suits the screen that opens: the town in a tall
+    // window would fill only its middle third.
+    const bool suits = display_.portrait() ? size.height() >= size.width() : size.width() >= size.height();
+    if (window_->windowStates() == Qt::WindowNoState && (size == placed_ || !suits)) {
         QRect turned{QPoint{}, wantedSize()};
         turned.moveCenter(window_->geometry().center());
         const QRect screen = window_->screen()->availableGeometry();

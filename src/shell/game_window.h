@@ -39,7 +39,8 @@ private:
     SceneBridge bridge_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
-    /// The size that the window was last given. Another one is the player's choice, and stays.
+    /// The size that the window was last given. Another one is the player's choice, and stays while its
+    /// shape suits the screen.
     QSize placed_;
 };
 

@@ -1,9 +1,15 @@
 #include "shell/loopback_client.h"
 
 #include "engine/text.h"
+#include "services/protocol.h"
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <boost/beast/core/buffers_range.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +17,16 @@
 namespace orvanta {
 namespace {
 
+namespace http = boost::beast::http;
+
 /// As many as a browser keeps: each one takes up a thread of the server.
 constexpr std::size_t connectionsPerServer = 6;
+/// Far above the largest snapshot of a late game; a body that claims more is no answer of a back end.
+constexpr std::uint64_t largestBody = 32 * 1024 * 1024;
+/// A connection that was answered on so recently is taken to be open still. A server closes an idle one
+/// after a few seconds, so an older one may have been closed while the request travels.
+constexpr std::chrono::milliseconds surelyOpenFor{1000};
 constexpr std::string_view scheme = "http://";
-constexpr std::string_view headerEnd = "\r\n\r\n";
-constexpr std::string_view lineEnd = "\r\n";
 
 struct Target {
     std::string authority; ///< "HOST:PORT", as the Host header wants it
@@ -41,106 +52,75 @@ std::optional<Target> targetOf(std::string_view url) {
     return target;
 }
 
-bool holdsLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+/// A method or a header's name: letters, digits and a few marks, and nothing that ends or splits a line.
+bool isToken(std::string_view text) {
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [&](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               marks.find(c) != std::string_view::npos;
+    });
 }
 
-std::string requestText(const HttpRequest& request, const Target& target) {
-    std::string text = request.method + " " + target.path + " HTTP/1.1\r\nHost: " + target.authority + "\r\n";
-    for (const auto& [name, value] : request.headers) text += name + ": " + value + "\r\n";
-    if (!request.body.empty() || request.method != "GET") {
-        text += "Content-Length: " + std::to_string(request.body.size()) + "\r\n";
+/// A header's value or the path: any text but control characters, each of which a server may read as the
+/// end of a line. Only a tab is let through in a value.
+bool isPrintable(std::string_view text, bool tabs) {
+    return std::ranges::none_of(text, [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && !(tabs && c == '\t')) || byte == 0x7f;
+    });
+}
+
+/// The request as it goes on the wire, or none when a part of it could add headers, or a request, of its
+/// own.
+std::optional<std::string> requestText(const HttpRequest& request, const Target& target) {
+    if (!isToken(request.method) || target.path.empty() || !isPrintable(target.path, false) ||
+        target.path.find(' ') != std::string::npos) {
+        return std::nullopt;
     }
-    return text + "\r\n" + request.body;
-}
-
-/// What has arrived of an answer so far.
-struct Reading {
-    bool complete = false;
-    bool keepOpen = true;
-    HttpResponse response;
-};
-
-std::optional<std::size_t> hexNumber(std::string_view text) {
-    std::size_t number = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
-    if (problem != std::errc{} || end == text.data()) return std::nullopt;
-    return number;
-}
-
-/// Joins the chunks of a body; none while some are still to come.
-std::optional<std::string> unchunked(std::string_view body) {
-    std::string joined;
-    for (;;) {
-        const std::size_t sizeEnd = body.find(lineEnd);
-        if (sizeEnd == std::string_view::npos) return std::nullopt;
-        const auto size = hexNumber(body.substr(0, sizeEnd));
-        if (!size) return std::nullopt;
-        body.remove_prefix(sizeEnd + lineEnd.size());
-        if (*size == 0)
-            return body.find(lineEnd) == std::string_view::npos ? std::nullopt : std::optional{joined};
-        if (body.size() < *size + lineEnd.size()) return std::nullopt;
-        joined.append(body.substr(0, *size));
-        body.remove_prefix(*size + lineEnd.size());
+    http::request<http::string_body> message;
+    message.version(11);
+    message.method_string(request.method);
+    message.target(target.path);
+    message.set(http::field::host, target.authority);
+    for (const auto& [name, value] : request.headers) {
+        if (!isToken(name) || !isPrintable(value, true)) return std::nullopt;
+        message.insert(name, value);
     }
+    message.body() = request.body;
+    if (!request.body.empty() || request.method != "GET") message.content_length(request.body.size());
+
+    std::string text;
+    http::request_serializer<http::string_body> serializer{message};
+    boost::system::error_code failure;
+    while (!failure && !serializer.is_done()) {
+        serializer.next(failure, [&](boost::system::error_code&, const auto& buffers) {
+            for (const auto piece : boost::beast::buffers_range_ref(buffers))
+                text.append(static_cast<const char*>(piece.data()), piece.size());
+            serializer.consume(boost::asio::buffer_size(buffers));
+        });
+    }
+    if (failure) return std::nullopt;
+    return text;
 }
 
-/// Reads an answer from what has arrived, which is all there will be when the server has hung up.
-Reading readAnswer(std::string_view received, bool hungUp) {
-    Reading reading;
-    const std::size_t headEnd = received.find(headerEnd);
-    if (headEnd == std::string_view::npos || !received.starts_with("HTTP/1.")) return reading;
-    const std::string_view head = received.substr(0, headEnd);
-    std::string_view body = received.substr(headEnd + headerEnd.size());
-
-    const std::string_view code = head.substr(std::min(head.size(), std::size_t{9}), 3);
-    std::from_chars(code.data(), code.data() + code.size(), reading.response.status);
-    std::optional<std::size_t> length;
-    bool chunked = false;
-    for (std::size_t at = head.find(lineEnd); at != std::string_view::npos;) {
-        const std::size_t next = head.find(lineEnd, at + lineEnd.size());
-        const std::string_view line = head.substr(at + lineEnd.size(), next - at - lineEnd.size());
-        at = next;
-        const std::size_t colon = line.find(':');
-        const std::string_view name = line.substr(0, colon);
-        const std::string_view value = colon == std::string_view::npos ? "" : trim(line.substr(colon + 1));
-        if (equalsIgnoringCase(name, "Content-Length")) {
-            std::size_t number = 0;
-            if (std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc{})
-                length = number;
-        }
-        chunked = chunked ||
-                  (equalsIgnoringCase(name, "Transfer-Encoding") && equalsIgnoringCase(value, "chunked"));
-        reading.keepOpen = reading.keepOpen &&
-                           !(equalsIgnoringCase(name, "Connection") && equalsIgnoringCase(value, "close"));
-    }
-
-    const bool bodiless = reading.response.status == 204 || reading.response.status == 304;
-    if (chunked) {
-        const auto joined = unchunked(body);
-        reading.complete = joined.has_value();
-        if (joined) reading.response.body = *joined;
-    } else if (length || bodiless) {
-        const std::size_t size = bodiless ? 0 : *length;
-        reading.complete = body.size() >= size;
-        reading.response.body = body.substr(0, size);
-    } else {
-        // Only the end of the connection ends such a body.
-        reading.complete = hungUp;
-        reading.keepOpen = false;
-        reading.response.body = body;
-    }
-    return reading;
+/// Sending it twice does no harm: it reads, or the server keeps the answer to its key.
+bool repeatable(const HttpRequest& request) {
+    return request.method == "GET" || request.method == "HEAD" ||
+           request.headers.contains(std::string(idempotencyKeyHeader));
 }
+
+using Parser = http::response_parser<http::string_body>;
 
 } // namespace
 
 struct LoopbackClient::Exchange {
-    HttpRequest request;
+    std::string text;
     Target target;
+    std::optional<Duration> timeout;
+    bool repeatable = false;
     Completion<HttpResponse> answer;
-    /// A connection that was kept open may have been closed by the server meanwhile; then it is tried once
-    /// more on a new one.
+    /// A connection that was kept open may have been closed by the server meanwhile; then a repeatable
+    /// request is tried once more on a new one.
     bool retried = false;
 };
 
@@ -159,12 +139,20 @@ public:
 
     const std::string& key() const { return key_; }
     bool idle() const { return !exchange_ && !closed_; }
+    /// Idle, and answered so lately that it has not been closed for being idle.
+    bool surelyOpen() const {
+        return idle() && std::chrono::steady_clock::now() - freeSince_ < surelyOpenFor;
+    }
 
     void start(std::unique_ptr<Exchange> exchange) {
         exchange_ = std::move(exchange);
         received_.clear();
-        if (exchange_->request.timeout) timer_.start(*exchange_->request.timeout);
-        socket_.write(QByteArray::fromStdString(requestText(exchange_->request, exchange_->target)));
+        heardBack_ = false;
+        parser_.emplace();
+        parser_->body_limit(largestBody);
+        parser_->eager(true);
+        if (exchange_->timeout) timer_.start(*exchange_->timeout);
+        socket_.write(exchange_->text.data(), static_cast<qint64>(exchange_->text.size()));
     }
 
     /// Hears no more of its socket, before it is let go.
@@ -173,24 +161,59 @@ public:
         socket_.disconnect(this);
     }
 
+    /// Ends it unused.
+    void close() {
+        const QSignalBlocker quiet(socket_);
+        closed_ = true;
+        socket_.abort();
+    }
+
 private:
     void read() {
-        received_ += socket_.readAll().toStdString();
+        const QByteArray arrived = socket_.readAll();
         if (!exchange_) return;
-        const Reading reading = readAnswer(received_, closed_);
-        if (reading.complete) finish(reading.response, !reading.keepOpen);
+        heardBack_ = heardBack_ || !arrived.isEmpty();
+        received_.append(arrived.constData(), static_cast<std::size_t>(arrived.size()));
+        while (!received_.empty() && !parser_->is_done()) {
+            boost::system::error_code failure;
+            const std::size_t used = parser_->put(boost::asio::buffer(received_), failure);
+            received_.erase(0, used);
+            if (failure == http::error::need_more) break;
+            if (failure) return finish({.error = "The answer cannot be read: " + failure.message()}, true);
+        }
+        if (parser_->is_done()) answered();
+    }
+
+    void answered() {
+        const auto& message = parser_->get();
+        finish({.status = static_cast<int>(message.result_int()), .body = message.body()},
+               !message.keep_alive());
     }
 
     void hungUp() {
         if (std::exchange(closed_, true)) return;
         read();
         if (!exchange_) return client_.carryOn(*this, true);
-        if (received_.empty() && reused_ && !exchange_->retried) {
+        if (parser_->is_header_done() && !parser_->is_done()) {
+            // Some answers end only when the connection does.
+            boost::system::error_code failure;
+            parser_->put_eof(failure);
+            if (!failure) return answered();
+        }
+        if (!heardBack_ && reused_ && exchange_->repeatable && !exchange_->retried) {
             exchange_->retried = true;
             client_.dispatch(std::move(exchange_));
             return client_.carryOn(*this, true);
         }
-        const std::string problem = received_.empty() ? socket_.errorString().toStdString() : "";
+        std::string problem;
+        if (heardBack_) {
+            problem = "The answer was cut off.";
+        } else if (reused_) {
+            problem =
+                "The connection was closed before an answer came; the request may have been carried out.";
+        } else {
+            problem = socket_.errorString().toStdString();
+        }
         finish({.error = problem.empty() ? "The answer was cut off." : problem}, true);
     }
 
@@ -200,7 +223,9 @@ private:
         timer_.stop();
         const Completion<HttpResponse> answer = exchange_->answer;
         exchange_.reset();
+        parser_.reset();
         reused_ = true;
+        freeSince_ = std::chrono::steady_clock::now();
         if (close && !std::exchange(closed_, true)) {
             const QSignalBlocker quiet(socket_);
             socket_.abort();
@@ -214,9 +239,13 @@ private:
     QTcpSocket socket_;
     QTimer timer_;
     std::unique_ptr<Exchange> exchange_;
+    std::optional<Parser> parser_;
+    /// What has arrived and the parser has not taken yet.
     std::string received_;
+    bool heardBack_ = false;
     bool closed_ = false;
     bool reused_ = false;
+    std::chrono::steady_clock::time_point freeSince_;
 };
 
 LoopbackClient::LoopbackClient() = default;
@@ -225,17 +254,14 @@ LoopbackClient::~LoopbackClient() = default;
 
 Task<HttpResponse> LoopbackClient::send(HttpRequest request) {
     const auto target = targetOf(request.url);
-    // A line break would let a header's value add headers, or a request, of its own.
-    const bool unsafe = holdsLineBreak(request.method) || holdsLineBreak(target ? target->path : "") ||
-                        std::ranges::any_of(request.headers, [](const auto& header) {
-                            return holdsLineBreak(header.first) || holdsLineBreak(header.second);
-                        });
-    auto exchange = std::make_unique<Exchange>(
-        Exchange{.request = std::move(request), .target = target.value_or(Target{})});
+    auto text = target ? requestText(request, *target) : std::nullopt;
+    auto exchange = std::make_unique<Exchange>(Exchange{
+        .target = target.value_or(Target{}), .timeout = request.timeout, .repeatable = repeatable(request)});
     Task<HttpResponse> answer = exchange->answer.task();
-    if (!target || unsafe) {
+    if (!text) {
         exchange->answer.resolve(HttpResponse{.error = "The request cannot be sent as it is."});
     } else {
+        exchange->text = std::move(*text);
         dispatch(std::move(exchange));
     }
     return answer;
@@ -243,10 +269,22 @@ Task<HttpResponse> LoopbackClient::send(HttpRequest request) {
 
 void LoopbackClient::dispatch(std::unique_ptr<Exchange> exchange) {
     auto& open = connections_[exchange->target.authority];
-    const auto idle = std::ranges::find_if(open, [](const auto& connection) { return connection->idle(); });
+    // A request that must not arrive twice cannot be sent again if the connection turns out closed, so
+    // it goes only on one that is surely open, or on a new one.
+    const auto usable = [&](const auto& connection) {
+        return exchange->repeatable ? connection->idle() : connection->surelyOpen();
+    };
+    const auto idle = std::ranges::find_if(open, usable);
     if (idle != open.end()) return (*idle)->start(std::move(exchange));
-    if (open.size() >= connectionsPerServer)
-        return waiting_[exchange->target.authority].push_back(std::move(exchange));
+    if (open.size() >= connectionsPerServer) {
+        const auto stale =
+            std::ranges::find_if(open, [](const auto& connection) { return connection->idle(); });
+        if (stale == open.end()) return waiting_[exchange->target.authority].push_back(std::move(exchange));
+        (*stale)->close();
+        (*stale)->silence();
+        stale->release()->deleteLater();
+        open.erase(stale);
+    }
     open.push_back(std::make_unique<Connection>(*this, exchange->target));
     open.back()->start(std::move(exchange));
 }

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "shell/desktop.h"
+#include "shell/folder_lock.h"
 #include "shell/frame_loop.h"
 #include "shell/log_file.h"
 #include "shell/music_player.h"
@@ -68,6 +69,7 @@ struct EmbeddedBackend {
 int run(int argc, char** argv, const WindowObserver& onOpened) {
     const Options options = readOptions(argc, argv);
     const Folders folders = prepareFolders(options.dataDir);
+    const FolderLock lock(folders.data);
     Settings settings = loadSettings(folders);
     PreferencesFile preferences(folders.data / "preferences.json");
     const LogFile logFile(folders.data / "orvanta.log", options.verbose);

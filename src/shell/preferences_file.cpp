@@ -1,6 +1,5 @@
 #include "shell/preferences_file.h"
 
-#include "app/file_replacement.h"
 #include "engine/json.h"
 
 #include <QFile>
@@ -8,7 +7,8 @@
 
 namespace orvanta {
 
-PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(path)) {
+PreferencesFile::PreferencesFile(std::filesystem::path path, FileCalls calls)
+    : path_(std::move(path)), calls_(calls) {
     QFile file(path_);
     if (!file.exists()) return;
     try {
@@ -40,7 +40,10 @@ void PreferencesFile::remove(const std::string& key) {
 
 void PreferencesFile::save(Values values) {
     if (values == values_) return;
-    replaceFile(path_, toJson(values));
+    // The file holds the new values even when its folder was not synced: so must memory, or the next
+    // save would drop this change.
+    if (!replaceFile(path_, toJson(values), calls_))
+        qWarning("The folder of %s could not be synced.", path_.c_str());
     values_ = std::move(values);
 }
 

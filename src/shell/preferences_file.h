@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_replacement.h"
 #include "engine/device.h"
 
 #include <filesystem>
@@ -11,7 +12,7 @@ namespace orvanta {
 class PreferencesFile : public Preferences {
 public:
     /// Throws when the file exists and cannot be read: starting afresh would lose a guest's town.
-    explicit PreferencesFile(std::filesystem::path path);
+    explicit PreferencesFile(std::filesystem::path path, FileCalls calls = systemFileCalls());
 
     std::optional<std::string> read(const std::string& key) const override;
     void write(const std::string& key, const std::string& value) override;
@@ -23,6 +24,7 @@ private:
     void save(Values values);
 
     std::filesystem::path path_;
+    FileCalls calls_;
     Values values_;
 };
 

@@ -63,7 +63,6 @@ bool SceneBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
         pressTime_ = timestamp();
-        inputTime_ = pressTime_;
         swallowing_ = followsClosely(changedAt_);
         return swallowing_;
     case QEvent::MouseButtonDblClick:
@@ -72,7 +71,6 @@ bool SceneBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        inputTime_ = timestamp();
         return std::exchange(swallowing_, false);
     default:
         return QObject::eventFilter(watched, event);

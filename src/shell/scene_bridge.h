@@ -36,17 +36,18 @@ public:
     /// Runs what the player did. A failure goes to the log, and so to the error panel.
     void act(const std::string& target, const std::function<void()>& action);
 
-    /// When the latest press or release reached the window, by the clock of the window system's events;
-    /// before the first, minus infinity.
-    Q_INVOKABLE double inputTime() const { return inputTime_; }
-    /// Whether the latest press came within the double-click interval after that moment of `inputTime`: the
+    /// When the latest press reached the window, by the clock of the window system's events; before the
+    /// first, minus infinity. A click is dated by its press, as a double click is measured from press to
+    /// press, however long each is held.
+    Q_INVOKABLE double pressTime() const { return pressTime_; }
+    /// Whether the latest press came within the double-click interval after that moment of `pressTime`: the
     /// second half of a double click, which has not seen what the first half did.
     Q_INVOKABLE bool followsClosely(double moment) const;
 
-    /// A panel has opened or closed, or a list has changed. A press that follows closely on the input before
+    /// A panel has opened or closed, or a list has changed. A press that follows closely on the press before
     /// that is swallowed, with the rest of its click: the second half of a double click would land on what
     /// the player has not seen yet.
-    Q_INVOKABLE void noteChange() { changedAt_ = inputTime_; }
+    Q_INVOKABLE void noteChange() { changedAt_ = pressTime_; }
 
     /// Notes the times of the presses and releases that reach the window it is installed on, and swallows
     /// those that `noteChange` speaks of.
@@ -61,7 +62,6 @@ private:
     Scene& scene_;
     std::map<QString, SceneNode*> views_;
     bool portrait_ = false;
-    double inputTime_ = -std::numeric_limits<double>::infinity();
     double pressTime_ = -std::numeric_limits<double>::infinity();
     double changedAt_ = -std::numeric_limits<double>::infinity();
     bool swallowing_ = false;

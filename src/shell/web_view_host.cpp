@@ -119,7 +119,7 @@ void WebViewHost::answer(int evaluation, const QVariant& value) {
 }
 
 void WebViewHost::openExternally(const QString& address) {
-    browser_.open(address.toStdString());
+    if (!browser_.open(address.toStdString())) qWarning("No web browser opened %s.", qUtf8Printable(address));
 }
 
 } // namespace orvanta

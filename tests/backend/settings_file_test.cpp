@@ -98,6 +98,10 @@ int syncFails(int) {
     errno = ENOSPC;
     return -1;
 }
+int renameFails(const char*, const char*) {
+    errno = ENOSPC;
+    return -1;
+}
 
 TEST(FileReplacement, AFailureAnywhereLeavesTheOldFileAsItWas) {
     const std::pair<const char*, FileCalls> failures[] = {
@@ -106,6 +110,7 @@ TEST(FileReplacement, AFailureAnywhereLeavesTheOldFileAsItWas) {
         // A full disk may take the data into memory and refuse it only when it is synced.
         {"the sync refused", {::write, syncFails}},
         {"the sync refused after short writes", {halfWritten, syncFails}},
+        {"the rename refused", {.write = ::write, .fsync = ::fsync, .rename = renameFails}},
     };
     for (const auto& [what, calls] : failures) {
         SCOPED_TRACE(what);
@@ -116,6 +121,16 @@ TEST(FileReplacement, AFailureAnywhereLeavesTheOldFileAsItWas) {
         EXPECT_EQ(folder.read("preferences.json"), R"({"GuestDeviceToken":"mine"})");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
     }
+}
+
+TEST(FileReplacement, AFolderThatCannotBeSyncedStillHoldsTheNewFile) {
+    const ScratchFolder folder;
+    folder.write("preferences.json", "old");
+    const FileCalls calls{.write = ::write, .fsync = ::fsync, .syncFolder = syncFails};
+    EXPECT_FALSE(replaceFile(folder.path / "preferences.json", "new", calls));
+    EXPECT_EQ(folder.read("preferences.json"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+    EXPECT_TRUE(replaceFile(folder.path / "preferences.json", "newer"));
 }
 
 TEST(FileReplacement, WritesInShortStepsForTheOwnerAlone) {

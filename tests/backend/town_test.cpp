@@ -1,6 +1,7 @@
 #include "backend/balance.h"
 #include "backend/test_backend.h"
 #include "backend/town.h"
+#include "city/building_rules.h"
 
 namespace orvanta {
 namespace {
@@ -77,14 +78,37 @@ TEST_F(Town, AYearAwayFillsTheWarehouseAndLeavesARewardAboveIt) {
     EXPECT_LT(sheets, 380);
 }
 
-TEST_F(Town, AClockThatGoesBackProducesNothingTwice) {
+TEST_F(Town, AClockThatGoesBackTakesNothingAwayAndGoesOnFromTheNewTime) {
     startEmpty();
     clock.advance(10min);
     function("SaveLastID", R"({"lastID":1})");
     clock.advance(-5min);
-    function("SaveLastID", R"({"lastID":2})");
-    clock.advance(5min);
     EXPECT_NEAR(iron(), 120, 0.01);
+    clock.advance(5min);
+    EXPECT_NEAR(iron(), 180, 0.01);
+}
+
+TEST_F(Town, AMomentInTheFutureIsTakenAsNow) {
+    startEmpty();
+    clock.advance(24h);
+    function("SaveLastID", R"({"lastID":1})");
+    const Instant ahead = clock.now();
+    asMe([&](Call& call) {
+        town(call).Resources.ResourcesValue = {0, 0, 0, 0};
+        BuildingData& mine = town(call).Building.Buildings.at(BuildingKind::CITY);
+        mine.UpgradingBuilding = true;
+        mine.CurrentTimeToFinish = ahead + 6s;
+    });
+    clock.advance(-24h);
+    EXPECT_EQ(iron(), 0);
+    clock.advance(10min);
+    EXPECT_NEAR(iron(), 120, 0.01);
+    const TotalPlayerDataJson data = snapshot();
+    EXPECT_EQ(data.LastConnection, clock.now());
+    const BuildingData& mine = data.Building.Buildings.at(BuildingKind::CITY);
+    EXPECT_LE(mine.CurrentTimeToFinish,
+              clock.now() + std::chrono::seconds{upgradeSeconds(BuildingKind::CITY, mine, data.Bonus)});
+    EXPECT_TRUE(mine.UpgradingBuilding);
 }
 
 TEST_F(Town, WarehouseAndPopulationFollowLevelsAndBonuses) {

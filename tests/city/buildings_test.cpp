@@ -2,10 +2,12 @@
 #include "city/buildings.h"
 #include "city/screens/building_upgrade.h"
 #include "city/screens/center_menu.h"
+#include "services/protocol.h"
 #include "session/menu_active.h"
 #include "session/menu_id.h"
 #include "session/menu_management.h"
 #include "session/resources.h"
+#include "session/screens/error_handler.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +112,35 @@ TEST_F(BuildingsTest, AnExpiredTimerHasOneReportInFlightAndWaitsASecondToRepeatI
     EXPECT_EQ(game.network.count("UpgradeFinishedBuilding"), 1);
     game.skip(1ms);
     EXPECT_EQ(game.network.count("UpgradeFinishedBuilding"), 2);
+}
+
+TEST_F(BuildingsTest, AReportThatFailsIsTriedAgainLessAndLessOftenAndLeavesTheScreenFree) {
+    upgrade(Kind::IRON);
+    const HttpResponse full{500, toJson(ErrorMessage{500, "database or disk is full"})};
+    game.network.fallback = [&](const HttpRequest& request) {
+        return request.url.find("/v1/functions/") != std::string::npos ? full : game.network.forward(request);
+    };
+    game.clock.set(buildings.building(Kind::IRON)->CurrentTimeToFinish);
+    game.network.sent.clear();
+    std::vector<Instant> tries;
+    bool covered = false;
+    for (int second = 0; second < 600; ++second) {
+        game.skip(1s);
+        covered = covered || resources.loadingScreen.active();
+        if (game.network.count("UpdateResources") > std::ssize(tries)) tries.push_back(game.clock.now());
+    }
+    EXPECT_FALSE(covered);
+    EXPECT_EQ(game.errorPanel(), "API Response: database or disk is full");
+    EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 500");
+    // Each report makes four tries, five seconds apart; the pause after a failed report grows.
+    ASSERT_GE(tries.size(), 13U);
+    EXPECT_LE(tries.size(), 40U);
+    EXPECT_GT(tries[8] - tries[7], tries[4] - tries[3]);
+    EXPECT_GT(tries[12] - tries[11], tries[8] - tries[7]);
+
+    game.network.fallback = [&](const HttpRequest& request) { return game.network.forward(request); };
+    game.advance(10min);
+    EXPECT_EQ(buildings.level(Kind::IRON), 2);
 }
 
 TEST_F(BuildingsTest, AReductionIsBoughtOnceAtThePriceOffered) {

@@ -1,3 +1,4 @@
+#include "services/protocol.h"
 #include "session/cloud_api.h"
 #include "session/resources.h"
 #include "session/screens/error_handler.h"
@@ -98,6 +99,10 @@ TEST_F(CloudApiTest, EachKindOfFailureHasItsPanel) {
     EXPECT_EQ(panelAfterOneTry(), "API Response: Ha ocurrido un error inesperado. Error Code: 10001");
     game.network.refuse("Probe", 418);
     EXPECT_EQ(panelAfterOneTry(), "API Response: Ha ocurrido un error. Error Code: 418");
+    game.network.respond("Probe", [](const HttpRequest&) {
+        return HttpResponse{500, toJson(ErrorMessage{500, "database or disk is full"})};
+    });
+    EXPECT_EQ(panelAfterOneTry(), "API Response: database or disk is full Error Code: 500");
     game.network.disconnect("Probe");
     EXPECT_THAT(panelAfterOneTry(), testing::EndsWith("contact the administrator. Error Code: 400"));
 }

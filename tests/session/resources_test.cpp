@@ -1,3 +1,4 @@
+#include "backend/town.h"
 #include "collection/inventory.h"
 #include "session/player.h"
 #include "session/resources.h"
@@ -63,6 +64,20 @@ TEST_F(ResourcesTest, TheBarFollowsWholeSeconds) {
     EXPECT_EQ(resources.amount(Resource::WOOD), 0) << "the snapshot has no sawmill";
     game.skip(900ms);
     EXPECT_NEAR(resources.amount(Resource::IRON), 101.54, 0.01) << "the fraction was dropped";
+}
+
+TEST_F(ResourcesTest, AfterAClockPutBackTheBarAndTheBackEndProduceFromTheRealTime) {
+    game.clock.advance(24h);
+    game.frame();
+    game.arrange([](Call& call) { town(call).Resources.ResourcesValue = {0, 0, 0, 0}; });
+    game.clock.advance(-24h);
+    game.arrange([](Call&) {});
+    game.advance(10min);
+    // 12 a minute from the real time, but for the second in which the clock went back.
+    EXPECT_NEAR(resources.amount(Resource::IRON), 120, 0.5);
+    game.arrange([](Call&) {});
+    EXPECT_NEAR(resources.amount(Resource::IRON), 120, 0.01) << "the back end agrees";
+    game.inspect([&](Call& call) { EXPECT_EQ(town(call).LastConnection, game.clock.now()); });
 }
 
 TEST_F(ResourcesTest, TheBarsGoldFollowsTheBalanceWithinTheSecond) {

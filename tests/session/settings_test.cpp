@@ -73,6 +73,26 @@ TEST(Links, ByDefaultOnlyThoseThatTheBackEndServesAreOffered) {
     }
 }
 
+TEST(Links, APageThatNoBrowserOpensIsNamedWithItsAddress) {
+    TestGame game;
+    game.signInAsGuest();
+    game.browser.installed = false;
+    struct Page {
+        const char* component;
+        const char* handler;
+        std::string title;
+        std::string address;
+    };
+    for (const auto& [component, handler, title, address] :
+         {Page{"SettingsMenu", "openTutorial", "Game guide", game.settings.gameGuideLink},
+          Page{"MenuActive", "tutorialBrowser", "Whitepaper", game.settings.whitepaperLink}}) {
+        game.tap(component, handler);
+        EXPECT_EQ(game.errorMenu(),
+                  title + ": No web browser could open this page. Its address is " + address);
+        game.tap("ErrorMenu", "close");
+    }
+}
+
 TEST(Links, EachHandlerOpensItsOwnSettingIfThatIsAWebAddress) {
     TestGame game;
     game.settings.walletGuideLink = "https://a.example";

@@ -1,8 +1,13 @@
+#include "backend/backend.h"
+#include "backend/server.h"
+#include "services/protocol.h"
 #include "shell/network_client.h"
+#include "support/fake_device.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace orvanta {
@@ -45,9 +50,12 @@ TEST(NetworkClient, AnAnswerThatIsCutOffOrLateIsNoAnswer) {
     EXPECT_THAT(late.error, testing::HasSubstr("timed out"));
 }
 
+/// Stands in an answer between two pieces that arrive a moment apart.
+const QByteArray pause = "<pause>";
+
 /// Answers each request in turn with the next of its answers, on connections that it keeps open. Told to, it
-/// hangs up unanswered at the second request on a connection, as a server does that has just closed it. It
-/// notes what it was sent, and how many connections it saw.
+/// reads the second request on a connection whole and hangs up unanswered, as a server does that has just
+/// closed it. It notes what it was sent, and how many connections it saw.
 class KeptOpenServer {
 public:
     explicit KeptOpenServer(std::vector<QByteArray> answers, bool oneAnswerEach = false)
@@ -68,7 +76,14 @@ public:
                     requests.push_back(received.left(end + 4 + length));
                     received.remove(0, end + 4 + length);
                     if (oneAnswerEach && std::exchange(*answered, true)) return socket->disconnectFromHost();
-                    socket->write(answers_.at(std::min(requests.size(), answers_.size()) - 1));
+                    const QByteArray& answer = answers_.at(std::min(requests.size(), answers_.size()) - 1);
+                    qsizetype from = 0;
+                    for (qsizetype at = answer.indexOf(pause); at >= 0; at = answer.indexOf(pause, from)) {
+                        writeLater(socket, answer.mid(from, at - from));
+                        later_ += 30;
+                        from = at + pause.size();
+                    }
+                    writeLater(socket, answer.mid(from));
                 }
             });
         });
@@ -86,9 +101,15 @@ public:
     int connections = 0;
 
 private:
+    void writeLater(QTcpSocket* socket, const QByteArray& piece) {
+        QTimer::singleShot(later_, socket, [socket, piece] { socket->write(piece); });
+    }
+
     QTcpServer server_;
     std::vector<QByteArray> answers_;
     QByteArray received;
+    /// When the last piece written goes out, in milliseconds from now: pieces keep their order.
+    int later_ = 0;
 };
 
 TEST(NetworkClient, KeepsAConnectionToThisMachineOpenAndReadsChunkedAnswers) {
@@ -126,6 +147,132 @@ TEST(NetworkClient, AHeaderWithALineBreakIsNotSent) {
         server.fetch(client, {.method = "GET", .url = "/", .headers = {{"X", "a\r\nHost: elsewhere"}}});
     EXPECT_EQ(refused.status, 0);
     EXPECT_TRUE(server.requests.empty());
+}
+
+TEST(NetworkClient, ReadsChunkSizesInHexAndAnswersThatEndWithTheConnection) {
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+    const auto chunked =
+        fetchFromServerThatSays("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                "A\r\n0123456789\r\n1a;note=x\r\nabcdefghijklmnopqrstuvwxyz\r\n"
+                                "0\r\n\r\n");
+    EXPECT_EQ(chunked.status, 200);
+    EXPECT_EQ(chunked.body, "0123456789" + alphabet);
+
+    const auto unbounded = fetchFromServerThatSays("HTTP/1.1 404 Not Found\r\n\r\nuntil the end");
+    EXPECT_EQ(unbounded.status, 404);
+    EXPECT_EQ(unbounded.body, "until the end");
+}
+
+TEST(NetworkClient, AnAnswerThatIsNotHttpOrTooLargeIsNoAnswer) {
+    QByteArray wrapping = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (int line = 0; line < 4000; ++line) wrapping += "fffffffffffffffe\r\n";
+    const std::vector<QByteArray> answers = {
+        "HTTP/1.1 2OO OK\r\nContent-Length: 2\r\n\r\nhi",
+        "HTTP/1.1 20 OK\r\nContent-Length: 2\r\n\r\nhi",
+        "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nhi",
+        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nhi!",
+        "HTTP/1.1 200 OK\r\nBad Header\r\n\r\n",
+        wrapping,
+    };
+    for (const QByteArray& answer : answers) {
+        const auto response = fetchFromServerThatSays(answer);
+        EXPECT_EQ(response.status, 0) << answer.left(60).toStdString();
+        EXPECT_TRUE(response.body.empty());
+        EXPECT_FALSE(response.error.empty());
+    }
+}
+
+TEST(NetworkClient, ATrailerThatArrivesInPiecesEndsTheAnswerWhereItEnds) {
+    KeptOpenServer server(
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nhi\r\n0\r\nX-Sum: 1\r\n" + pause +
+             "X-More: 2\r\n" + pause + "\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nagain"});
+    NetworkClient client;
+    EXPECT_EQ(server.fetch(client, {.method = "GET", .url = "/"}).body, "hi");
+    const auto second = server.fetch(client, {.method = "GET", .url = "/", .timeout = 2s});
+    EXPECT_EQ(second.status, 200) << second.error;
+    EXPECT_EQ(second.body, "again");
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST(NetworkClient, OnlyARequestThatIsSafeToRepeatIsSentAgain) {
+    // The server reads the second request whole and hangs up.
+    const HttpRequest post{.method = "POST", .url = "/v1/auth/renew", .body = "{}"};
+    HttpRequest keyed = post;
+    keyed.headers[std::string(idempotencyKeyHeader)] = "k1";
+    for (const auto& [second, sentAgain] : {std::pair{post, false}, {keyed, true}}) {
+        KeptOpenServer server({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi"}, true);
+        NetworkClient client;
+        EXPECT_EQ(server.fetch(client, {.method = "GET", .url = "/"}).body, "hi");
+        const auto response = server.fetch(client, second);
+        EXPECT_EQ(response.status, sentAgain ? 200 : 0) << second.headers.size();
+        EXPECT_EQ(server.requests.size(), sentAgain ? 3U : 2U);
+        EXPECT_EQ(server.connections, sentAgain ? 2 : 1);
+    }
+}
+
+TEST(NetworkClient, ARequestThatMustNotArriveTwiceTakesAFreshConnectionAfterAPause) {
+    KeptOpenServer server({"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi"});
+    NetworkClient client;
+    server.fetch(client, {.method = "GET", .url = "/"});
+    server.fetch(client, {.method = "POST", .url = "/v1/auth/login", .body = "{}"});
+    EXPECT_EQ(server.connections, 1) << "a connection that has just answered is still open";
+
+    QTest::qWait(1100);
+    server.fetch(client, {.method = "GET", .url = "/"});
+    EXPECT_EQ(server.connections, 1) << "a repeatable request may find it closed and be sent again";
+    QTest::qWait(1100);
+    EXPECT_EQ(server.fetch(client, {.method = "POST", .url = "/v1/auth/login", .body = "{}"}).body, "hi");
+    EXPECT_EQ(server.connections, 2);
+}
+
+TEST(NetworkClient, ARequestWithALineBreakOrControlCharacterAnywhereIsNotSent) {
+    const std::vector<HttpRequest> unsafe = {
+        {.method = "GET", .url = "/", .headers = {{"X", "a\rHost: elsewhere"}}},
+        {.method = "GET", .url = "/", .headers = {{"X", "a\nHost: elsewhere"}}},
+        {.method = "GET", .url = "/", .headers = {{"X", std::string("a\0b", 3)}}},
+        {.method = "GET", .url = "/", .headers = {{"X\r", "a"}}},
+        {.method = "GET", .url = "/", .headers = {{"X\nY", "a"}}},
+        {.method = "GET", .url = "/", .headers = {{"X Y", "a"}}},
+        {.method = "GET", .url = "/", .headers = {{"", "a"}}},
+        {.method = "GET\n", .url = "/"},
+        {.method = "GET /x", .url = "/"},
+        {.method = "GET", .url = "/a b"},
+        {.method = "GET", .url = "/a\rb"},
+    };
+    for (const HttpRequest& request : unsafe) {
+        KeptOpenServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+        NetworkClient client;
+        const auto refused = server.fetch(client, request);
+        EXPECT_EQ(refused.status, 0) << request.method << request.url;
+        EXPECT_TRUE(server.requests.empty());
+    }
+    KeptOpenServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    NetworkClient client;
+    EXPECT_EQ(server.fetch(client, {.method = "GET", .url = "/", .headers = {{"X", "a\tb c"}}}).status, 200);
+}
+
+TEST(NetworkClient, ARequestToTheLocalBackEndTakesAFractionOfAMillisecond) {
+    SimulatedClock clock;
+    Backend backend({}, clock);
+    BackendServer server(backend);
+    NetworkClient client;
+    constexpr int requests = 300;
+    std::chrono::steady_clock::duration best = std::chrono::hours(1);
+    // The best of a few rounds: the machine may be busy with other work meanwhile.
+    for (int round = 0; round < 3; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int each = 0; each < requests; ++each) {
+            auto task = client.send({.method = "GET", .url = server.address() + "/v1/status", .timeout = 5s});
+            // The request's time-out ends this at the latest.
+            while (!task.done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            ASSERT_EQ(task.await_resume().status, 200);
+        }
+        best = std::min(best, (std::chrono::steady_clock::now() - start) / requests);
+    }
+    const double micros = std::chrono::duration<double, std::micro>(best).count();
+    std::printf("%d requests to the local back end: %.0f us each\n", requests, micros);
+    EXPECT_LE(micros, 200);
 }
 
 } // namespace

@@ -49,6 +49,20 @@ TEST_F(PreferencesFileTest, KeepsValuesForTheOwnerAlone) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(PreferencesFileTest, ASaveWhoseFolderCannotBeSyncedIsKept) {
+    const auto folderSyncFails = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    PreferencesFile preferences(path, {.write = ::write, .fsync = ::fsync, .syncFolder = folderSyncFails});
+    preferences.write("IsSoundEnabled", "0");
+    EXPECT_EQ(preferences.read("IsSoundEnabled"), "0");
+    preferences.write("MusicVolume", "0.5");
+    const PreferencesFile again(path);
+    EXPECT_EQ(again.read("IsSoundEnabled"), "0");
+    EXPECT_EQ(again.read("MusicVolume"), "0.5");
+}
+
 TEST_F(PreferencesFileTest, AnEmptyFileIsRefusedLikeADamagedOne) {
     std::string refusal;
     for (const char* damaged : {"{\"token\":", "", " \n", "null", "[]"}) {

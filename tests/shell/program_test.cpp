@@ -51,6 +51,29 @@ TEST_F(ProgramTest, StartsQuietlyAndEndsCleanlyWhenAskedTo) {
     EXPECT_EQ(game.readAll().toStdString(), "");
 }
 
+TEST_F(ProgramTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstHasEndedHoweverItEnded) {
+    start(folder.path());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(folder.filePath("backend.db")); }, 30'000));
+    const QByteArray preferences = read("preferences.json");
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationDirPath() + "/orvanta", {"--data-dir", folder.path()});
+    ASSERT_TRUE(second.waitForFinished());
+    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    EXPECT_TRUE(second.readAll().startsWith("orvanta: Orvanta is already running with this folder"));
+    EXPECT_EQ(read("preferences.json"), preferences);
+
+    game.kill();
+    ASSERT_TRUE(game.waitForFinished());
+    start(folder.path());
+    EXPECT_FALSE(game.waitForFinished(3000)) << game.readAll().toStdString();
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished());
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+}
+
 TEST_F(ProgramTest, ADamagedFileOrAnUnusableFolderGivesOneLineAndIsLeftAlone) {
     const QByteArray damaged = "{ this is neither JSON nor a database";
     for (const char* name : {"backend.db", "preferences.json", "settings.json"}) {

@@ -61,9 +61,14 @@ struct RecordingAudio : AudioSource {
 };
 
 struct RecordingBrowser : Browser {
-    void launch(const std::string& address) override { opened.push_back(address); }
+    bool launch(const std::string& address) override {
+        if (installed) opened.push_back(address);
+        return installed;
+    }
 
     std::vector<std::string> opened;
+    /// Otherwise no page opens, as on a device without a browser.
+    bool installed = true;
 };
 
 } // namespace orvanta

@@ -50,6 +50,30 @@ TEST(SeparateClicks, BuyAsOftenAsThePlayerClicks) {
     EXPECT_EQ(game.gold() - gold, 2 * second.goldMoved);
 }
 
+TEST(SeparateClicks, CountFromPressToPressHoweverLongEachPressIsHeld) {
+    TestGame game;
+    WindowDriver player(game);
+    player.playAsGuest();
+    player.tap("Shop");
+    player.tap("Chests");
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    struct Case {
+        int held;
+        int gap;
+        bool buysTwice;
+    };
+    // Held 150 ms and pressed again 300 ms after the release: 450 ms from press to press, no double click.
+    for (const auto& [held, gap, buysTwice] : {Case{150, interval - 100, true}, Case{interval, 20, true},
+                                               Case{150, interval - 200, false}, Case{40, 70, false}}) {
+        const std::int64_t gold = game.gold();
+        const WindowDriver::SecondClick second = player.clickTwice("buy", gap, 0, held);
+        EXPECT_EQ(second.acted.size(), buysTwice ? 1U : 0U) << held << " ms held, " << gap << " ms apart";
+        EXPECT_EQ(second.goldMoved < 0, buysTwice);
+        EXPECT_LT(game.gold(), gold);
+        player.settle();
+    }
+}
+
 TEST(SeparateClicks, AStepCountsEachClickOfADoubleClick) {
     TestGame game;
     WindowDriver player(game);

@@ -23,6 +23,17 @@ TEST(SettingsWindow, TheSoundControlsWorkOnTheTitleScreenAndInTheTown) {
     EXPECT_TRUE(game.music.muted);
 }
 
+TEST(SettingsWindow, WithoutABrowserThePanelGivesThePagesAddress) {
+    TestGame game;
+    game.browser.installed = false;
+    WindowDriver window(game);
+    window.playAsGuest();
+    window.tap("Help");
+    window.tap("Whitepaper");
+    EXPECT_TRUE(
+        window.sees("No web browser could open this page. Its address is " + game.settings.whitepaperLink));
+}
+
 TEST(SettingsWindow, OnlyATapOnTheLandOrEscClosesTheHelpDropdown) {
     TestGame game;
     WindowDriver window(game);

@@ -29,13 +29,21 @@ TEST(SignInWindow, TheDeviceButtonLeadsToATownWhereIronGrows) {
     EXPECT_TRUE(player.sees(ironInStore()));
 }
 
-TEST(SignInWindow, ASizeThatThePlayerChoseIsKeptWhenTheTownOpens) {
-    TestGame game;
-    WindowDriver player(game);
-    player.window().window().resize(1000, 800);
-    player.settle();
-    player.playAsGuest();
-    EXPECT_EQ(player.window().window().size(), QSize(1000, 800));
+TEST(SignInWindow, ASizeThatThePlayerChoseIsKeptWhenTheTownOpensIfItsShapeSuitsTheTown) {
+    for (const QSize chosen : {QSize(1000, 800), QSize(560, 1000)}) {
+        TestGame game;
+        WindowDriver player(game);
+        player.window().window().resize(chosen);
+        player.settle();
+        player.playAsGuest();
+        const QSize size = player.window().window().size();
+        if (chosen.width() > chosen.height()) {
+            EXPECT_EQ(size, chosen);
+        } else {
+            // A tall window would show the town in its middle third, with empty bands above and below.
+            EXPECT_GT(size.width(), size.height()) << size.width() << "x" << size.height();
+        }
+    }
 }
 
 TEST(SignInWindow, TheTitleStandsBesideTheTempleInAWideWindow) {

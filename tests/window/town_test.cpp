@@ -7,6 +7,7 @@
 #include "window/items.h"
 #include "window/window_driver.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,36 @@ TEST_F(TownWindow, EachBuildingOpensItsOwnPanelAtAnyWindowShape) {
             player.tap(std::string(buildingFacts[kind].buildingText));
             EXPECT_EQ(game.get<menuManagement>().currentBuildingSelected, kind);
             player.tap("close");
+        }
+    }
+}
+
+/// The software renderer draws a rounded plate from pieces; where they failed to meet at some window sizes,
+/// the land showed through in a line across the plate's end.
+TEST(TownPlates, NoLineCrossesTheEndOfABuildingsNamePlate) {
+    for (const WindowSize size : {WindowSize{1000, 700}, WindowSize{1280, 720}, WindowSize{1100, 650}}) {
+        TestGame game;
+        WindowDriver player(game, size);
+        player.playAsGuest();
+        const QTemporaryDir folder;
+        const std::filesystem::path file = folder.filePath("town.png").toStdString();
+        player.screenshot(file);
+        const QImage picture(QString::fromStdString(file.string()));
+        QQuickItem& root = *player.window().window().contentItem();
+        for (int kind = 0; kind < BuildingKind::TOTAL_BUILDINGS; ++kind) {
+            const QQuickItem& plate = *controlsNamed(shownItems(root), "level" + QString::number(kind))
+                                           .at(0)
+                                           ->parentItem()
+                                           ->parentItem();
+            const QRect box = plate.mapRectToScene({0, 0, plate.width(), plate.height()}).toRect();
+            // Beyond the caption, inside the rounded end, clear of its edge.
+            int lightest = 0;
+            for (int x = box.right() - box.height() / 2 + 2; x < box.right() - box.height() / 4; ++x) {
+                for (int y = box.top() + 4; y < box.bottom() - 4; ++y)
+                    lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+            }
+            EXPECT_LT(lightest, 80) << buildingFacts[kind].buildingText << " at " << size.width << "x"
+                                    << size.height;
         }
     }
 }

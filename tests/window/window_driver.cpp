@@ -90,10 +90,15 @@ void WindowDriver::tap(const std::string& name, int nth) {
     settle();
 }
 
-WindowDriver::SecondClick WindowDriver::clickTwice(const std::string& name, int gap, int nth) {
+WindowDriver::SecondClick WindowDriver::clickTwice(const std::string& name, int gap, int nth, int held) {
     QWindow* target = &window().window();
     const QPoint point = centreOf(reach(name, nth)).toPoint();
-    QTest::mouseClick(target, Qt::LeftButton, {}, point);
+    const auto click = [&] {
+        QTest::mousePress(target, Qt::LeftButton, {}, point);
+        QTest::lastMouseTimestamp += held;
+        QTest::mouseRelease(target, Qt::LeftButton, {}, point);
+    };
+    click();
     settle();
 
     SecondClick second;
@@ -103,7 +108,7 @@ WindowDriver::SecondClick WindowDriver::clickTwice(const std::string& name, int 
     const std::int64_t gold = game_.gold();
     // QTest keeps clicks apart by moving its clock past the double-click interval after each release.
     QTest::lastMouseTimestamp += gap - QTest::mouseDoubleClickInterval;
-    QTest::mouseClick(target, Qt::LeftButton, {}, point);
+    click();
     settle();
     QObject::disconnect(watch);
     second.goldMoved = game_.gold() - gold;

@@ -35,9 +35,9 @@ public:
         std::vector<std::string> acted;
         std::int64_t goldMoved = 0;
     };
-    /// Clicks twice, with so many milliseconds from the first release to the second press; the back end
-    /// answers the first click before the second comes.
-    SecondClick clickTwice(const std::string& name, int gap, int nth = 0);
+    /// Clicks twice, with so many milliseconds from the first release to the second press, and each press
+    /// held for `held` milliseconds; the back end answers the first click before the second comes.
+    SecondClick clickTwice(const std::string& name, int gap, int nth = 0, int held = 0);
     /// Clicks twice, 70 ms apart, as a quick double click does. Throws when the second click acts, or the
     /// player's gold moves with it.
     void doubleTap(const std::string& name, int nth = 0);

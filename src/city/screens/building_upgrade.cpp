@@ -128,7 +128,8 @@ Task<> BuildingUpgrade::removeOzmar() {
 }
 
 void BuildingUpgrade::showInfo() {
-    get<Browser>().open(get<Settings>().documentationAddress + std::string(DocumentationPage::powerUps));
+    get<ErrorMenu>().openPage("Building power-ups", get<Settings>().documentationAddress +
+                                                        std::string(DocumentationPage::powerUps));
 }
 
 } // namespace orvanta

@@ -14,6 +14,11 @@ void ErrorMenu::open(std::string_view newHeader, std::string_view message) {
     show();
 }
 
+void ErrorMenu::openPage(std::string_view title, const std::string& address) {
+    if (get<Browser>().open(address)) return;
+    open(title, "No web browser could open this page. Its address is " + address);
+}
+
 void ErrorMenu::update() {
     constexpr int widestSmallScreen = 480;
     header.setText(headerText);

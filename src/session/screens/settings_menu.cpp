@@ -2,6 +2,7 @@
 
 #include "engine/device.h"
 #include "services/settings.h"
+#include "session/screens/error_menu.h"
 
 #include <array>
 
@@ -33,7 +34,9 @@ SettingsMenu::SettingsMenu(Node& parent) : Component(parent, "SettingsMenu") {
         button.setText(link.caption);
         button.setPicture(link.picture);
         button.setActive(!address.empty());
-        button.onClick = [this, address] { get<Browser>().open(address); };
+        button.onClick = [this, address, caption = link.caption] {
+            get<ErrorMenu>().openPage(caption, address);
+        };
         expose(link.handler, button.onClick);
     }
 }

@@ -476,7 +476,7 @@ TEST_F(Server, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFil
     EXPECT_LT(program.openFiles(), 1024);
 }
 
-TEST_F(Server, AnIdleConnectionCostsLittle) {
+TEST_F(Server, AnIdleConnectionCostsLittleAndACrowdLeavesNoMoreBehind) {
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers keep memory of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
     const ScratchFolder folder;
@@ -485,21 +485,26 @@ TEST_F(Server, AnIdleConnectionCostsLittle) {
     const int port = std::stoi(address.substr(address.rfind(':') + 1));
     ASSERT_EQ(connect(address).Get("/v1/status")->status, 200);
     const std::int64_t before = program.status("VmRSS");
-
-    auto crowd = crowdOf(port, 5000);
-    const auto patience = std::chrono::steady_clock::now() + 3s;
-    while (program.openFiles() < 5000 && std::chrono::steady_clock::now() < patience)
-        std::this_thread::sleep_for(10ms);
-    const std::int64_t crowded = program.status("VmRSS");
-    crowd.clear();
-    while (program.openFiles() > 100 && std::chrono::steady_clock::now() < patience + 3s)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(connect(address).Get("/v1/status")->status, 200);
-    const std::int64_t after = program.status("VmRSS");
+    const auto crowdAndLeave = [&] {
+        auto crowd = crowdOf(port, 5000);
+        const auto patience = std::chrono::steady_clock::now() + 3s;
+        while (program.openFiles() < 5000 && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(10ms);
+        const std::int64_t crowded = program.status("VmRSS");
+        crowd.clear();
+        while (program.openFiles() > 100 && std::chrono::steady_clock::now() < patience + 3s)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(connect(address).Get("/v1/status")->status, 200);
+        return std::pair{crowded, program.status("VmRSS")};
+    };
+    const auto [crowded, after] = crowdAndLeave();
+    const auto [crowdedAgain, afterAgain] = crowdAndLeave();
     std::cout << fmt::format(
-        "The back end took {} MB, {} MB with 5000 idle connections, and {} MB once they closed.\n",
-        before / 1024, crowded / 1024, after / 1024);
+        "The back end took {} MB, {} MB with 5000 idle connections, {} MB once they closed, "
+        "and {} MB and {} MB with a second crowd and after it.\n",
+        before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024);
     EXPECT_LT(crowded - before, 50 * 1024);
+    EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
 }
 
 TEST_F(Server, TheProgramGivesUpInOneLineAndTouchesNoSave) {

@@ -64,14 +64,24 @@ public:
         transaction.commit();
     }
 
-    void forgetAgedAnswers() {
+    void forgetAgedAnswers(const std::function<bool()>& stopping) {
+        try {
+            forgetAgedAnswersInTurns(stopping);
+        } catch (const std::exception& failure) {
+            // They are simply kept until the next time.
+            if (options_.onFailure)
+                options_.onFailure(fmt::format("Aged answers were not forgotten: {}", failure.what()));
+        }
+    }
+
+    void forgetAgedAnswersInTurns(const std::function<bool()>& stopping) {
         // A request that waits for a turn gets the next one: the lock alone would hand it back to this loop.
-        for (bool more = true; more; std::this_thread::sleep_for(pauseBetweenTurns)) {
+        for (bool more = true; more && !stopping(); std::this_thread::sleep_for(pauseBetweenTurns)) {
             inTransaction([&](Transaction& transaction) {
                 more = orvanta::forgetAgedAnswers(transaction, agedAnswersAtATime);
             });
         }
-        for (bool more = true; more; std::this_thread::sleep_for(pauseBetweenTurns)) {
+        for (bool more = true; more && !stopping(); std::this_thread::sleep_for(pauseBetweenTurns)) {
             const std::scoped_lock turn(mutex_);
             more = store_.giveBackSpace(pagesAtATime);
         }
@@ -233,8 +243,8 @@ HttpResponse Backend::handle(const HttpRequest& request) {
     return runner_->handle(request);
 }
 
-void Backend::forgetAgedAnswers() {
-    runner_->forgetAgedAnswers();
+void Backend::forgetAgedAnswers(const std::function<bool()>& stopping) {
+    runner_->forgetAgedAnswers(stopping);
 }
 
 void Backend::transact(const PlayerId& player, const std::function<void(Call&)>& action) {

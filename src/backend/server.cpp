@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -398,9 +399,9 @@ public:
               std::unique_lock lock(mutex_);
               do {
                   lock.unlock();
-                  backend.forgetAgedAnswers();
+                  backend.forgetAgedAnswers([this] { return stopping_.load(); });
                   lock.lock();
-              } while (!wake_.wait_for(lock, tidyingInterval, [this] { return stopping_; }));
+              } while (!wake_.wait_for(lock, tidyingInterval, [this] { return stopping_.load(); }));
           }) {}
     Tidying(const Tidying&) = delete;
     Tidying& operator=(const Tidying&) = delete;
@@ -416,7 +417,7 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool stopping_ = false;
+    std::atomic<bool> stopping_ = false;
     std::thread thread_;
 };
 

@@ -130,7 +130,8 @@ void Store::prepareSchema() {
     // earlier version is rewritten for it once.
     if (number("PRAGMA auto_vacuum") != incrementalVacuum) {
         database_->sqlite.exec("PRAGMA auto_vacuum = INCREMENTAL");
-        if (!empty) database_->sqlite.exec("VACUUM");
+        // Without room on the disk for the copy, the file stays as it is, and only keeps its space.
+        if (!empty) database_->sqlite.tryExec("VACUUM");
     }
     database_->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     begin();
@@ -168,8 +169,11 @@ std::int64_t Store::number(std::string_view sql, Parameters parameters) {
 }
 
 bool Store::giveBackSpace(int pages) {
+    const std::int64_t unused = number("PRAGMA freelist_count");
     run(fmt::format("PRAGMA incremental_vacuum({})", pages));
-    return number("PRAGMA freelist_count") > 0;
+    // Without the vacuum set up, as when the file could not be rewritten for it, nothing changes.
+    const std::int64_t left = number("PRAGMA freelist_count");
+    return left > 0 && left < unused;
 }
 
 void Store::begin() {

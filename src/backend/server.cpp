@@ -43,6 +43,7 @@ constexpr std::size_t requestThreads = 32;
 /// How long a connection may wait for its next request, and a request take to arrive whole.
 constexpr std::chrono::seconds idleTimeout{5};
 constexpr std::chrono::seconds writeTimeout{10};
+constexpr std::chrono::milliseconds idleSweepInterval{250};
 /// After a refusal, what the client may still send is read and dropped for a while, so that it hears the
 /// answer rather than a reset.
 constexpr std::chrono::seconds lingerTimeout{2};
@@ -189,6 +190,7 @@ struct Hub {
     Workers workers{requestThreads};
     tcp::acceptor acceptor{network};
     asio::steady_timer acceptAgain{network};
+    asio::steady_timer idleSweep{network};
     /// Touched on the network thread only.
     std::set<std::shared_ptr<Connection>> connections;
     /// Those waiting for their next request, the longest waiting first.
@@ -225,6 +227,9 @@ public:
         if (!answering_) shutDown(tcp::socket::shutdown_receive);
     }
 
+    /// While the connection waits for its next request.
+    std::chrono::steady_clock::time_point idleSince;
+
     void close() {
         const auto self = shared_from_this();
         leaveIdle();
@@ -233,12 +238,28 @@ public:
     }
 
 private:
+    /// Until the next request starts to arrive, the connection holds no parser and no buffer. It is idle
+    /// until the request's header is in, and the hub closes it if that takes too long.
     void awaitRequest() {
+        parser_.reset();
+        interim_.reset();
+        response_.reset();
+        idleSince = std::chrono::steady_clock::now();
         idlePlace_ = hub_.idle.insert(hub_.idle.end(), this);
-        parser_.emplace();
+        if (buffer_.size() > 0) return readHeader();
+        buffer_.shrink_to_fit();
+        stream_.socket().async_wait(tcp::socket::wait_read,
+                                    [self = shared_from_this()](beast::error_code failure) {
+                                        if (failure || self->hub_.stopping) return self->close();
+                                        self->readHeader();
+                                    });
+    }
+
+    void readHeader() {
+        parser_ = std::make_unique<http::request_parser<http::string_body>>();
         parser_->body_limit(largestBody);
         parser_->header_limit(largestHeader);
-        stream_.expires_after(idleTimeout);
+        stream_.expires_at(idleSince + idleTimeout);
         http::async_read_header(
             stream_, buffer_, *parser_,
             [self = shared_from_this()](beast::error_code failure, std::size_t) { self->onHeader(failure); });
@@ -258,7 +279,8 @@ private:
         if (failure) return refuse(refusalOf(failure));
         if (const auto refusal = refusalOf(parser_->get(), hub_.own)) return refuse(*refusal);
         if (equalsIgnoringCase(parser_->get()[http::field::expect], "100-continue")) {
-            interim_.emplace(http::status::continue_, parser_->get().version());
+            interim_ = std::make_unique<http::response<http::empty_body>>(http::status::continue_,
+                                                                          parser_->get().version());
             return http::async_write(stream_, *interim_,
                                      [self = shared_from_this()](beast::error_code failure, std::size_t) {
                                          if (failure) return self->close();
@@ -286,8 +308,9 @@ private:
         hub_.workers.give([self = shared_from_this(), work] {
             const auto& request = self->parser_->get();
             const HttpResponse reply = self->hub_.backend.handle(requestOf(request));
-            auto& response =
-                self->response_.emplace(static_cast<http::status>(reply.status), request.version());
+            self->response_ = std::make_unique<http::response<http::string_body>>(
+                static_cast<http::status>(reply.status), request.version());
+            auto& response = *self->response_;
             response.set(http::field::content_type, reply.contentType);
             for (const auto& [name, value] : reply.headers) response.set(name, value);
             response.body() = reply.body;
@@ -311,7 +334,9 @@ private:
 
     /// Answers with the protocol's error body, and ends the connection: what follows cannot be trusted.
     void refuse(const Refusal& refusal) {
-        auto& response = response_.emplace(refusal.status, parser_->get().version());
+        response_ =
+            std::make_unique<http::response<http::string_body>>(refusal.status, parser_->get().version());
+        auto& response = *response_;
         response.set(http::field::content_type, "application/json");
         response.body() = toJson(ErrorMessage{static_cast<int>(refusal.status), refusal.message});
         response.keep_alive(false);
@@ -345,9 +370,10 @@ private:
     std::optional<std::list<Connection*>::iterator> idlePlace_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
-    std::optional<http::response<http::empty_body>> interim_;
-    std::optional<http::response<http::string_body>> response_;
+    // Held only while a request is read or answered, so that an idle connection costs little.
+    std::unique_ptr<http::request_parser<http::string_body>> parser_;
+    std::unique_ptr<http::response<http::empty_body>> interim_;
+    std::unique_ptr<http::response<http::string_body>> response_;
     bool answering_ = false;
     /// Only for a refused request's leftovers, so that an idle connection costs little.
     std::unique_ptr<std::array<char, drainSize>> drain_;
@@ -379,6 +405,16 @@ void acceptNext(Hub& hub) {
         hub.connections.insert(connection);
         connection->start();
         acceptNext(hub);
+    });
+}
+
+/// Closes the connections that have waited too long for their next request, the longest waiting first.
+void sweepIdle(Hub& hub) {
+    const auto now = std::chrono::steady_clock::now();
+    while (!hub.idle.empty() && now - hub.idle.front()->idleSince >= idleTimeout) hub.idle.front()->close();
+    hub.idleSweep.expires_after(idleSweepInterval);
+    hub.idleSweep.async_wait([&hub](beast::error_code waited) {
+        if (!waited && !hub.stopping) sweepIdle(hub);
     });
 }
 
@@ -441,6 +477,7 @@ BackendServer::BackendServer(Backend& backend, int port) : listener_(std::make_u
     }
     hub.own.port = hub.acceptor.local_endpoint().port();
     acceptNext(hub);
+    sweepIdle(hub);
     listener_->thread = std::thread([&hub] { hub.network.run(); });
 }
 
@@ -451,6 +488,7 @@ BackendServer::~BackendServer() {
             hub.stopping = true;
             hub.acceptor.close();
             hub.acceptAgain.cancel();
+            hub.idleSweep.cancel();
             for (const auto& connection : std::vector(hub.connections.begin(), hub.connections.end())) {
                 connection->hangUp();
             }

@@ -476,7 +476,7 @@ TEST_F(Server, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFil
     EXPECT_LT(program.openFiles(), 1024);
 }
 
-TEST_F(Server, AnIdleConnectionCostsLittleAndACrowdLeavesNoMoreBehind) {
+TEST_F(Server, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) {
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers keep memory of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
     const ScratchFolder folder;
@@ -504,6 +504,8 @@ TEST_F(Server, AnIdleConnectionCostsLittleAndACrowdLeavesNoMoreBehind) {
         "and {} MB and {} MB with a second crowd and after it.\n",
         before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024);
     EXPECT_LT(crowded - before, 50 * 1024);
+    // The event loop keeps a small record of each socket it has had, for the next one.
+    EXPECT_LT(after - before, 10 * 1024);
     EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
 }
 

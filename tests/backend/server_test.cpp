@@ -302,7 +302,8 @@ TEST_F(Server, AFloodOfWrongPasswordsLeavesTheOtherPlayersAlone) {
             "With {} clients guessing passwords, the other player's p99 was {:.1f} ms, and "
             "the status's {:.1f} ms; {} guesses were answered 503.\n",
             crowd, slowest(resources).count(), slowest(statuses).count(), busy.load());
-        if (crowd == 120) {
+        // The sanitizers' checks make every call several times as slow.
+        if (crowd == 120 && !BACKEND_SANITIZED) {
             EXPECT_LT(slowest(resources), 20ms);
             EXPECT_LT(slowest(statuses), 50ms);
         }

@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include "app/file_replacement.h"
+#include "engine/loopback.h"
 #include "engine/text.h"
 #include "session/documentation_rules.h"
 
@@ -11,7 +12,6 @@
 
 #include <array>
 #include <fstream>
-#include <regex>
 
 namespace orvanta {
 namespace {
@@ -112,9 +112,7 @@ void applyOverrides(Settings& settings, const Environment& environment) {
 }
 
 void checkAddress(const Address& address, const std::string& value) {
-    static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]+)?(/|$))");
-    const bool plainAllowed =
-        address.link ? value.starts_with("http://") : std::regex_search(value, loopback);
+    const bool plainAllowed = address.link ? value.starts_with("http://") : isLoopbackHttp(value);
     if (value.empty() || value.starts_with("https://") || plainAllowed) return;
     throw std::runtime_error(fmt::format("The setting {} must be an https address, or an http one{}.",
                                          address.name, address.link ? "" : " on this machine"));

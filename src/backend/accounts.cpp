@@ -17,6 +17,8 @@ namespace {
 constexpr const char* accessKind = "access";
 constexpr const char* refreshKind = "refresh";
 constexpr const char* deviceKind = "device";
+/// Stands for a renewal whose grant may be asked for again, under the hash of the access token it gave.
+constexpr const char* graceKind = "renewal grace";
 constexpr Instant never = Instant::max();
 
 constexpr std::size_t longestAccountName = 50;
@@ -79,12 +81,13 @@ PlayerId holderOf(Call& call, const char* kind, std::string_view token) {
     throw Refusal(Refusal::Unauthorized, fmt::format("The {} token is unknown or has expired.", kind));
 }
 
-SessionGrant grantAccess(Call& call, const PlayerId& player, std::string refreshToken) {
+SessionGrant grantAccess(Call& call, const PlayerId& player, std::string refreshToken,
+                         std::string accessToken = newToken()) {
     constexpr std::chrono::seconds life = balance::session::accessTokenLife;
     storeOf(call).run("DELETE FROM tokens WHERE expires <= ?", {storedTime(call.now())});
     return {.playerId = player,
             .playerName = call.playerName(player),
-            .accessToken = issueToken(call, accessKind, player, call.now() + life),
+            .accessToken = issueToken(call, accessKind, player, call.now() + life, std::move(accessToken)),
             .expiresIn = static_cast<int>(life.count()),
             .refreshToken = std::move(refreshToken)};
 }
@@ -138,17 +141,43 @@ SessionGrant signIn(Call& call, const Credentials& credentials, const std::strin
 }
 
 SessionGrant renewSession(Call& call, const std::string& refreshToken) {
-    const PlayerId player = holderOf(call, refreshKind, refreshToken);
+    // Worked out from the old token, so that a renewal made again gives the same grant.
+    std::string accessToken = derivedToken(refreshToken, "access");
+    std::string newRefreshToken = derivedToken(refreshToken, "refresh");
+    const auto holder = findHolder(call, refreshKind, refreshToken);
+    if (!holder) {
+        // A renewal whose answer was lost, made again while the new tokens are unused.
+        const auto grace = findHolder(call, graceKind, accessToken);
+        const auto access = storeOf(call).first("SELECT expires FROM tokens WHERE hash = ? AND kind = ?",
+                                                {tokenHash(accessToken), accessKind});
+        if (!grace || !access || findHolder(call, refreshKind, newRefreshToken) != grace) {
+            throw Refusal(Refusal::Unauthorized, "The refresh token is unknown or has expired.");
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::seconds>(fromStoredTime(access->number(0)) - call.now());
+        return {.playerId = *grace,
+                .playerName = call.playerName(*grace),
+                .accessToken = std::move(accessToken),
+                .expiresIn = static_cast<int>(left.count()),
+                .refreshToken = std::move(newRefreshToken)};
+    }
     const Store::Parameters token{tokenHash(refreshToken), refreshKind};
     // The session lives no longer for being renewed.
     const Instant end =
         fromStoredTime(storeOf(call).number("SELECT expires FROM tokens WHERE hash = ? AND kind = ?", token));
     storeOf(call).run("DELETE FROM tokens WHERE hash = ? AND kind = ?", token);
-    return grantAccess(call, player, issueToken(call, refreshKind, player, end));
+    SessionGrant grant =
+        grantAccess(call, *holder, issueToken(call, refreshKind, *holder, end, std::move(newRefreshToken)),
+                    std::move(accessToken));
+    issueToken(call, graceKind, *holder, call.now() + balance::session::renewalGrace, grant.accessToken);
+    return grant;
 }
 
 PlayerId authorisedPlayer(Call& call, std::string_view accessToken) {
-    return holderOf(call, accessKind, accessToken);
+    PlayerId player = holderOf(call, accessKind, accessToken);
+    // Once the new token is used, the renewal that gave it was heard. Writes only that once.
+    storeOf(call).run("DELETE FROM tokens WHERE hash = ? AND kind = ?", {tokenHash(accessToken), graceKind});
+    return player;
 }
 
 bool userNameTaken(Call& call, const std::string& userName) {

@@ -10,12 +10,22 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace orvanta {
 namespace {
 
 constexpr int statusInternalError = 500;
+constexpr int statusBusy = 503;
+/// Enough for a few players who sign in at once; a flood of wrong passwords finds it full.
+constexpr int longestPasswordQueue = 4;
+constexpr std::chrono::seconds retryAfter{2};
+/// Of aged answers, in one turn: a turn of its own takes a few milliseconds.
+constexpr int agedAnswersAtATime = 100;
+constexpr int pagesAtATime = 64;
+constexpr std::chrono::milliseconds pauseBetweenTurns{1};
 
 HttpResponse errorResponse(int status, int code, const std::string& message) {
     HttpResponse response = jsonResponse(toJson(ErrorMessage{code, message}));
@@ -54,6 +64,29 @@ public:
         transaction.commit();
     }
 
+    void forgetAgedAnswers(const std::function<bool()>& stopping) {
+        try {
+            forgetAgedAnswersInTurns(stopping);
+        } catch (const std::exception& failure) {
+            // They are simply kept until the next time.
+            if (options_.onFailure)
+                options_.onFailure(fmt::format("Aged answers were not forgotten: {}", failure.what()));
+        }
+    }
+
+    void forgetAgedAnswersInTurns(const std::function<bool()>& stopping) {
+        // A request that waits for a turn gets the next one: the lock alone would hand it back to this loop.
+        for (bool more = true; more && !stopping(); std::this_thread::sleep_for(pauseBetweenTurns)) {
+            inTransaction([&](Transaction& transaction) {
+                more = orvanta::forgetAgedAnswers(transaction, agedAnswersAtATime);
+            });
+        }
+        for (bool more = true; more && !stopping(); std::this_thread::sleep_for(pauseBetweenTurns)) {
+            const std::scoped_lock turn(mutex_);
+            more = store_.giveBackSpace(pagesAtATime);
+        }
+    }
+
     HttpResponse handle(const HttpRequest& request) {
         Outcome outcome;
         const auto refused = [&](Refusal::Code code, const std::string& message) {
@@ -62,10 +95,16 @@ public:
                 outcome, errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message));
         };
         try {
+            checkKey(request);
             const std::string groundwork = prepare(request);
             inTransaction(
                 [&](Transaction& transaction) { dispatch(transaction, request, groundwork, outcome); });
             return outcome.response;
+        } catch (const Busy&) {
+            HttpResponse busy =
+                errorResponse(statusBusy, statusBusy, "Too many sign-ins at once. Try again shortly.");
+            busy.headers["Retry-After"] = std::to_string(retryAfter.count());
+            return busy;
         } catch (const Refusal& refusal) {
             return refused(refusal.code, refusal.what());
         } catch (const ReadError& unreadable) {
@@ -103,9 +142,28 @@ private:
                 look(call);
             });
         };
+        const PasswordTurn turn(*this);
         const std::scoped_lock oneAtATime(preparing_);
         return routed->first->prepare({request, options_, glance});
     }
+
+    /// A place in the queue of password work, which is refused when the queue is full.
+    struct Busy {};
+    class PasswordTurn {
+    public:
+        explicit PasswordTurn(Runner& runner) : runner_(runner) {
+            if (runner_.passwordWork_.fetch_add(1) >= longestPasswordQueue) {
+                --runner_.passwordWork_;
+                throw Busy{};
+            }
+        }
+        PasswordTurn(const PasswordTurn&) = delete;
+        PasswordTurn& operator=(const PasswordTurn&) = delete;
+        ~PasswordTurn() { --runner_.passwordWork_; }
+
+    private:
+        Runner& runner_;
+    };
 
     void dispatch(Transaction& transaction, const HttpRequest& request, const std::string& groundwork,
                   Outcome& outcome) {
@@ -169,6 +227,8 @@ private:
     /// A password's hash takes a processor and 64 MiB of memory for a while. Three at a time made the other
     /// players' slowest calls five times as slow as one at a time does, when sign-ins came in a flood.
     std::mutex preparing_;
+    /// The password work being done or waiting. The threads that wait for it are not serving anyone else.
+    std::atomic<int> passwordWork_ = 0;
     Random random_;
     Store store_;
     DocumentCache documents_;
@@ -181,6 +241,10 @@ Backend::~Backend() = default;
 
 HttpResponse Backend::handle(const HttpRequest& request) {
     return runner_->handle(request);
+}
+
+void Backend::forgetAgedAnswers(const std::function<bool()>& stopping) {
+    runner_->forgetAgedAnswers(stopping);
 }
 
 void Backend::transact(const PlayerId& player, const std::function<void(Call&)>& action) {

@@ -30,6 +30,11 @@ public:
     /// The request's url is its path and query. Never throws, and may be called from any thread.
     HttpResponse handle(const HttpRequest& request);
 
+    /// Forgets the answers kept for tries that are past their day, in short turns between the requests, and
+    /// gives their space back to the file. Takes a while when there are many; call it on a thread of its own.
+    /// Stops early once `stopping` says so. Never throws: a failure is reported to `onFailure`.
+    void forgetAgedAnswers(const std::function<bool()>& stopping = [] { return false; });
+
     /// Runs an action just as an endpoint of that player is run, or as a web route for an empty id.
     /// Tests arrange and inspect state with it. What the action throws undoes it, and is passed on.
     void transact(const PlayerId& player, const std::function<void(Call&)>& action);

@@ -17,6 +17,8 @@ namespace session {
 inline constexpr auto accessTokenLife = 1h;
 /// For wallet accounts. A guest has no other way back in, so a guest's never ends.
 inline constexpr auto refreshTokenLife = 24h;
+/// How long a renewal whose answer was lost may be made again, while its new tokens are unused.
+inline constexpr auto renewalGrace = 60s;
 
 /// In whole gold.
 inline constexpr int startingGold = 5000;

@@ -2,6 +2,7 @@
 
 #include "backend/transaction.h"
 #include "engine/numbers.h"
+#include "engine/text.h"
 
 #include <fmt/core.h>
 
@@ -35,7 +36,8 @@ const Rulebook& Call::rulebook() const {
 
 std::string Call::textArgument(std::string_view name) const {
     const auto argument = arguments_.find(name);
-    if (argument == arguments_.end()) refuseArgument(name);
+    // A body's text is UTF-8 for having been read as JSON, but a query's may be any bytes.
+    if (argument == arguments_.end() || !decodeUtf8(argument->second)) refuseArgument(name);
     return argument->second;
 }
 

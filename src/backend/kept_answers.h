@@ -19,6 +19,13 @@ struct KeyedCall {
     std::string fingerprint;
 };
 
+/// The answers kept of one player, the newest. A game has a few calls under way at a time.
+inline constexpr int answersKeptPerPlayer = 1000;
+inline constexpr std::size_t longestKey = 255;
+
+/// Refuses a key that is too long or not printable ASCII. No key is good too.
+void checkKey(const HttpRequest& request);
+
 /// None when the request carries no key.
 std::optional<KeyedCall> keyedCall(const HttpRequest& request, PlayerId player);
 
@@ -26,7 +33,10 @@ std::optional<KeyedCall> keyedCall(const HttpRequest& request, PlayerId player);
 /// same key, as the client has then mixed up two calls.
 std::optional<HttpResponse> keptAnswer(Transaction& transaction, const KeyedCall& call);
 
-/// Keeps the answer, and forgets those of the player's that are older than a day.
+/// Keeps the answer, and forgets the player's oldest past the bound.
 void keepAnswer(Transaction& transaction, const KeyedCall& call, const HttpResponse& answer);
+
+/// Forgets at most `most` answers, of any player, that are older than a day. Gives whether more may be left.
+bool forgetAgedAnswers(Transaction& transaction, int most);
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #include "backend/server.h"
 
 #include "backend/backend.h"
+#include "engine/loopback.h"
 #include "engine/text.h"
 #include "services/protocol.h"
 
@@ -13,9 +14,14 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -37,36 +43,51 @@ constexpr std::size_t requestThreads = 32;
 /// How long a connection may wait for its next request, and a request take to arrive whole.
 constexpr std::chrono::seconds idleTimeout{5};
 constexpr std::chrono::seconds writeTimeout{10};
+constexpr std::chrono::milliseconds idleSweepInterval{250};
 /// After a refusal, what the client may still send is read and dropped for a while, so that it hears the
 /// answer rather than a reset.
 constexpr std::chrono::seconds lingerTimeout{2};
 constexpr std::size_t largestLinger = 8 << 20;
+constexpr std::size_t drainSize = 64 << 10;
 constexpr std::chrono::milliseconds acceptRetry{50};
+/// Files kept for the database, the game's own files and its connections elsewhere.
+constexpr std::size_t filesSpared = 256;
+constexpr std::size_t fewestConnections = 16;
+/// An idle connection costs some kilobytes.
+constexpr std::size_t mostConnectionsEver = 10'000;
+constexpr std::chrono::minutes tidyingInterval{10};
 
 struct Refusal {
     http::status status;
     std::string message;
 };
 
-/// The hosts and origins by which the back end's own game and pages reach it. Any other could be a page that
-/// a browser was tricked into sending here.
+/// The hosts and origins by which the back end's own game and pages reach it: this machine, at its port. Any
+/// other could be a page that a browser was tricked into sending here.
 struct OwnAddress {
     int port = 0;
 
     bool isHost(std::string_view host) const {
-        return host == fmt::format("{}:{}", loopback, port) || equalsIgnoringCase(host, nameHost());
+        const auto authority = authorityOf(host);
+        return authority && authority->port == port && isLoopbackHost(authority->host);
     }
     bool isOrigin(std::string_view origin) const {
-        return origin == fmt::format("http://{}:{}", loopback, port) ||
-               equalsIgnoringCase(origin, "http://" + nameHost());
+        constexpr std::string_view scheme = "http://";
+        return origin.starts_with(scheme) && isHost(origin.substr(scheme.size()));
     }
-
-private:
-    std::string nameHost() const { return fmt::format("localhost:{}", port); }
 };
+
+/// Fields that a request may have once at most, since two could be read differently by two readers.
+constexpr std::array singleFields{http::field::host, http::field::origin, http::field::content_length};
 
 std::optional<Refusal> refusalOf(const http::request_parser<http::string_body>::value_type& header,
                                  const OwnAddress& own) {
+    const bool repeated =
+        std::ranges::any_of(singleFields, [&](http::field field) { return header.count(field) > 1; });
+    if (repeated ||
+        (header.count(http::field::content_length) > 0 && header.count(http::field::transfer_encoding) > 0)) {
+        return Refusal{http::status::bad_request, "The request has a header twice, or two lengths."};
+    }
     if (!own.isHost(header[http::field::host])) {
         return Refusal{http::status::forbidden, "This back end answers only at its own address."};
     }
@@ -169,10 +190,29 @@ struct Hub {
     Workers workers{requestThreads};
     tcp::acceptor acceptor{network};
     asio::steady_timer acceptAgain{network};
+    asio::steady_timer idleSweep{network};
     /// Touched on the network thread only.
     std::set<std::shared_ptr<Connection>> connections;
+    /// Those waiting for their next request, the longest waiting first.
+    std::list<Connection*> idle;
+    /// Leaves files for the database and the game.
+    std::size_t mostConnections = 0;
     bool stopping = false;
 };
+
+/// Raises the process's limit on open files as far as it may go, and gives how many connections then leave
+/// enough for the rest.
+std::size_t connectionsToHold() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return fewestConnections;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &files) != 0) ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    const auto limit = static_cast<std::size_t>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
+    const std::size_t spared = std::min(filesSpared, limit / 2);
+    return std::clamp(limit - spared, fewestConnections, mostConnectionsEver);
+}
 
 /// One client's connection, kept alive between requests. All of it runs on the network thread, except the
 /// back end's answer, which is worked out on a worker.
@@ -187,18 +227,50 @@ public:
         if (!answering_) shutDown(tcp::socket::shutdown_receive);
     }
 
+    /// While the connection waits for its next request.
+    std::chrono::steady_clock::time_point idleSince;
+
+    void close() {
+        const auto self = shared_from_this();
+        leaveIdle();
+        ignored_ = stream_.socket().close(ignored_);
+        hub_.connections.erase(self);
+    }
+
 private:
+    /// Until the next request starts to arrive, the connection holds no parser and no buffer. It is idle
+    /// until the request's header is in, and the hub closes it if that takes too long.
     void awaitRequest() {
-        parser_.emplace();
+        parser_.reset();
+        interim_.reset();
+        response_.reset();
+        idleSince = std::chrono::steady_clock::now();
+        idlePlace_ = hub_.idle.insert(hub_.idle.end(), this);
+        if (buffer_.size() > 0) return readHeader();
+        buffer_.shrink_to_fit();
+        stream_.socket().async_wait(tcp::socket::wait_read,
+                                    [self = shared_from_this()](beast::error_code failure) {
+                                        if (failure || self->hub_.stopping) return self->close();
+                                        self->readHeader();
+                                    });
+    }
+
+    void readHeader() {
+        parser_ = std::make_unique<http::request_parser<http::string_body>>();
         parser_->body_limit(largestBody);
         parser_->header_limit(largestHeader);
-        stream_.expires_after(idleTimeout);
+        stream_.expires_at(idleSince + idleTimeout);
         http::async_read_header(
             stream_, buffer_, *parser_,
             [self = shared_from_this()](beast::error_code failure, std::size_t) { self->onHeader(failure); });
     }
 
+    void leaveIdle() {
+        if (idlePlace_) hub_.idle.erase(*std::exchange(idlePlace_, std::nullopt));
+    }
+
     void onHeader(beast::error_code failure) {
+        leaveIdle();
         if (failure == http::error::end_of_stream || failure == beast::error::timeout ||
             failure == asio::error::operation_aborted || failure == asio::error::connection_reset ||
             hub_.stopping) {
@@ -207,7 +279,8 @@ private:
         if (failure) return refuse(refusalOf(failure));
         if (const auto refusal = refusalOf(parser_->get(), hub_.own)) return refuse(*refusal);
         if (equalsIgnoringCase(parser_->get()[http::field::expect], "100-continue")) {
-            interim_.emplace(http::status::continue_, parser_->get().version());
+            interim_ = std::make_unique<http::response<http::empty_body>>(http::status::continue_,
+                                                                          parser_->get().version());
             return http::async_write(stream_, *interim_,
                                      [self = shared_from_this()](beast::error_code failure, std::size_t) {
                                          if (failure) return self->close();
@@ -235,9 +308,11 @@ private:
         hub_.workers.give([self = shared_from_this(), work] {
             const auto& request = self->parser_->get();
             const HttpResponse reply = self->hub_.backend.handle(requestOf(request));
-            auto& response =
-                self->response_.emplace(static_cast<http::status>(reply.status), request.version());
+            self->response_ = std::make_unique<http::response<http::string_body>>(
+                static_cast<http::status>(reply.status), request.version());
+            auto& response = *self->response_;
             response.set(http::field::content_type, reply.contentType);
+            for (const auto& [name, value] : reply.headers) response.set(name, value);
             response.body() = reply.body;
             response.keep_alive(request.keep_alive());
             asio::post(work->get_executor(), [self] { self->send(); });
@@ -259,7 +334,9 @@ private:
 
     /// Answers with the protocol's error body, and ends the connection: what follows cannot be trusted.
     void refuse(const Refusal& refusal) {
-        auto& response = response_.emplace(refusal.status, parser_->get().version());
+        response_ =
+            std::make_unique<http::response<http::string_body>>(refusal.status, parser_->get().version());
+        auto& response = *response_;
         response.set(http::field::content_type, "application/json");
         response.body() = toJson(ErrorMessage{static_cast<int>(refusal.status), refusal.message});
         response.keep_alive(false);
@@ -275,7 +352,8 @@ private:
     }
 
     void linger() {
-        stream_.async_read_some(asio::buffer(drain_),
+        if (!drain_) drain_ = std::make_unique<std::array<char, drainSize>>();
+        stream_.async_read_some(asio::buffer(*drain_),
                                 [self = shared_from_this()](beast::error_code failure, std::size_t size) {
                                     self->lingered_ += size;
                                     if (failure || self->lingered_ > largestLinger) return self->close();
@@ -288,19 +366,17 @@ private:
         ignored_ = stream_.socket().shutdown(direction, ignored_);
     }
 
-    void close() {
-        ignored_ = stream_.socket().close(ignored_);
-        hub_.connections.erase(shared_from_this());
-    }
-
     Hub& hub_;
+    std::optional<std::list<Connection*>::iterator> idlePlace_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
-    std::optional<http::response<http::empty_body>> interim_;
-    std::optional<http::response<http::string_body>> response_;
+    // Held only while a request is read or answered, so that an idle connection costs little.
+    std::unique_ptr<http::request_parser<http::string_body>> parser_;
+    std::unique_ptr<http::response<http::empty_body>> interim_;
+    std::unique_ptr<http::response<http::string_body>> response_;
     bool answering_ = false;
-    std::array<char, 64 << 10> drain_{};
+    /// Only for a refused request's leftovers, so that an idle connection costs little.
+    std::unique_ptr<std::array<char, drainSize>> drain_;
     std::size_t lingered_ = 0;
     beast::error_code ignored_;
 };
@@ -317,10 +393,28 @@ void acceptNext(Hub& hub) {
         }
         // Without it, a small request waits for the acknowledgement of the last answer.
         failure = socket.set_option(tcp::no_delay(true), failure);
+        if (hub.connections.size() >= hub.mostConnections) {
+            // The one that has waited longest for its next request is likely the one that will not send it.
+            if (hub.idle.empty()) {
+                failure = socket.close(failure);
+                return acceptNext(hub);
+            }
+            hub.idle.front()->close();
+        }
         const auto connection = std::make_shared<Connection>(hub, std::move(socket));
         hub.connections.insert(connection);
         connection->start();
         acceptNext(hub);
+    });
+}
+
+/// Closes the connections that have waited too long for their next request, the longest waiting first.
+void sweepIdle(Hub& hub) {
+    const auto now = std::chrono::steady_clock::now();
+    while (!hub.idle.empty() && now - hub.idle.front()->idleSince >= idleTimeout) hub.idle.front()->close();
+    hub.idleSweep.expires_after(idleSweepInterval);
+    hub.idleSweep.async_wait([&hub](beast::error_code waited) {
+        if (!waited && !hub.stopping) sweepIdle(hub);
     });
 }
 
@@ -333,17 +427,49 @@ void listen(tcp::acceptor& acceptor, int port) {
     acceptor.listen();
 }
 
+/// Forgets the answers kept past their day, now and then, away from the requests.
+class Tidying {
+public:
+    explicit Tidying(Backend& backend)
+        : thread_([this, &backend] {
+              std::unique_lock lock(mutex_);
+              do {
+                  lock.unlock();
+                  backend.forgetAgedAnswers([this] { return stopping_.load(); });
+                  lock.lock();
+              } while (!wake_.wait_for(lock, tidyingInterval, [this] { return stopping_.load(); }));
+          }) {}
+    Tidying(const Tidying&) = delete;
+    Tidying& operator=(const Tidying&) = delete;
+    ~Tidying() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
 } // namespace
 
 struct BackendServer::Listener {
-    explicit Listener(Backend& backend) : hub{.backend = backend} {}
+    explicit Listener(Backend& backend) : hub{.backend = backend}, tidying(backend) {}
 
     Hub hub;
+    Tidying tidying;
     std::thread thread;
 };
 
 BackendServer::BackendServer(Backend& backend, int port) : listener_(std::make_unique<Listener>(backend)) {
     Hub& hub = listener_->hub;
+    hub.mostConnections = connectionsToHold();
     try {
         listen(hub.acceptor, port);
     } catch (const boost::system::system_error&) {
@@ -351,6 +477,7 @@ BackendServer::BackendServer(Backend& backend, int port) : listener_(std::make_u
     }
     hub.own.port = hub.acceptor.local_endpoint().port();
     acceptNext(hub);
+    sweepIdle(hub);
     listener_->thread = std::thread([&hub] { hub.network.run(); });
 }
 
@@ -361,6 +488,7 @@ BackendServer::~BackendServer() {
             hub.stopping = true;
             hub.acceptor.close();
             hub.acceptAgain.cancel();
+            hub.idleSweep.cancel();
             for (const auto& connection : std::vector(hub.connections.begin(), hub.connections.end())) {
                 connection->hangUp();
             }

@@ -13,6 +13,7 @@ namespace {
 
 /// How long to wait for another process that has the same database open.
 constexpr int busyTimeoutMilliseconds = 5000;
+constexpr std::int64_t incrementalVacuum = 2;
 
 // Moments are milliseconds since 1970.
 constexpr const char* schema = R"(
@@ -68,6 +69,9 @@ constexpr auto upgrades = std::to_array<const char*>({
         PRIMARY KEY (player, key)) WITHOUT ROWID;
     CREATE INDEX kept_answers_by_age ON kept_answers (player, at);
 )",
+    R"(
+    CREATE INDEX kept_answers_by_time ON kept_answers (at);
+)",
 });
 constexpr std::int64_t schemaVersion = 1 + std::ssize(upgrades);
 
@@ -122,6 +126,13 @@ void Store::prepareSchema() {
         throw std::runtime_error("it was not made by this version of the game");
     }
 
+    // So that the space of deleted rows can be given back to the file, a little at a time. A database of an
+    // earlier version is rewritten for it once.
+    if (number("PRAGMA auto_vacuum") != incrementalVacuum) {
+        database_->sqlite.exec("PRAGMA auto_vacuum = INCREMENTAL");
+        // Without room on the disk for the copy, the file stays as it is, and only keeps its space.
+        if (!empty) database_->sqlite.tryExec("VACUUM");
+    }
     database_->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     begin();
     if (empty) database_->sqlite.exec(schema);
@@ -155,6 +166,14 @@ std::optional<Store::Row> Store::first(std::string_view sql, Parameters paramete
 
 std::int64_t Store::number(std::string_view sql, Parameters parameters) {
     return run(sql, parameters).at(0).number(0);
+}
+
+bool Store::giveBackSpace(int pages) {
+    const std::int64_t unused = number("PRAGMA freelist_count");
+    run(fmt::format("PRAGMA incremental_vacuum({})", pages));
+    // Without the vacuum set up, as when the file could not be rewritten for it, nothing changes.
+    const std::int64_t left = number("PRAGMA freelist_count");
+    return left > 0 && left < unused;
 }
 
 void Store::begin() {

@@ -36,6 +36,9 @@ public:
     /// For queries that always give one number, such as a count.
     std::int64_t number(std::string_view sql, Parameters parameters = {});
 
+    /// Gives at most this many unused pages back to the file. Gives whether some are left.
+    bool giveBackSpace(int pages);
+
     void begin();
     /// Whether any row was written since `begin`.
     bool written() const;

@@ -27,6 +27,8 @@ struct HttpResponse {
     std::string error;
     /// Set by whoever serves the response.
     std::string contentType;
+    /// Other headers that the server sends, such as Retry-After.
+    HttpHeaders headers;
 
     bool ok() const { return status >= 200 && status < 300; }
 };

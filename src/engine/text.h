@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ constexpr char asciiLower(char c) {
     return isAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+/// The characters of a text, or none unless it is UTF-8 in its shortest form, without surrogates and with
+/// nothing past U+10FFFF. Every text that arrives from outside passes this.
+std::optional<std::u32string> decodeUtf8(std::string_view text);
 
 /// Splits at every separator. There is always at least one piece.
 std::vector<std::string> split(std::string_view text, char separator);

@@ -1,24 +1,14 @@
 #include "services/transport.h"
 
+#include "engine/loopback.h"
 #include "services/protocol.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <array>
-
 namespace orvanta {
 
 bool isSafeAddress(std::string_view address) {
-    constexpr std::array<std::string_view, 3> loopback{"http://127.0.0.1", "http://localhost",
-                                                       "http://[::1]"};
-    return address.starts_with("https://") || std::ranges::any_of(loopback, [&](std::string_view origin) {
-               if (!address.starts_with(origin)) return false;
-               const auto rest = address.substr(origin.size());
-               const auto port = rest.substr(0, rest.find('/'));
-               return port.empty() ||
-                      (port[0] == ':' && port.find_first_not_of("0123456789", 1) == port.npos);
-           });
+    return address.starts_with("https://") || isLoopbackHttp(address);
 }
 
 Task<HttpResponse> sendSafely(HttpClient* http, HttpRequest request) {

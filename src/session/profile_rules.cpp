@@ -24,37 +24,13 @@ bool unsafeInName(char32_t character) {
     });
 }
 
-/// None unless the text is UTF-8.
-std::optional<std::u32string> characters(std::string_view text) {
-    std::u32string decoded;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || at + length > text.size()) return std::nullopt;
-        char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t next = at + 1; next < at + length; ++next) {
-            const auto byte = static_cast<unsigned char>(text[next]);
-            if ((byte & 0xC0) != 0x80) return std::nullopt;
-            character = character << 6 | (byte & 0x3F);
-        }
-        decoded += character;
-        at += length;
-    }
-    return decoded;
-}
-
 } // namespace
 
 std::string profileNameProblem(std::string_view name) {
     if (name.ends_with(typedNameEnd)) name.remove_suffix(typedNameEnd.size());
     if (trim(name).empty()) return "A name cannot be empty.";
 
-    const auto decoded = characters(name);
+    const auto decoded = decodeUtf8(name);
     if (!decoded || std::ranges::any_of(*decoded, unsafeInName)) {
         return "A name cannot hold control characters or marks that turn the text around.";
     }

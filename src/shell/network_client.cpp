@@ -1,6 +1,7 @@
 #include "shell/network_client.h"
 
-#include <QHostAddress>
+#include "engine/loopback.h"
+
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QTimer>
@@ -9,7 +10,7 @@ namespace orvanta {
 namespace {
 
 bool isThisMachine(const QString& host) {
-    return host == "localhost" || QHostAddress(host).isLoopback();
+    return isLoopbackHost(host.toStdString());
 }
 
 /// The system's proxy, but never for this machine: tokens travel in the clear on loopback.

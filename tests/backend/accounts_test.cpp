@@ -127,14 +127,53 @@ TEST_F(Accounts, ASessionEndsWhenItIsRenewedOrTheDeviceSignsInAgain) {
     const std::string before = me.refreshToken;
     renew();
     EXPECT_NE(me.refreshToken, before);
+    EXPECT_EQ(function("GetResources").status, 200);
     EXPECT_EQ(renewalStatus(before), 401);
     EXPECT_EQ(refreshTokens(), 1);
-    EXPECT_EQ(function("GetResources").status, 200);
 
     const std::string wallet = signUp("abc.wam").refreshToken;
     authenticate("sign-in", toJson(Credentials{"abc.wam", password}));
     EXPECT_EQ(renewalStatus(wallet), 401);
     EXPECT_EQ(refreshTokens(), 1);
+}
+
+TEST_F(Accounts, ARenewalWhoseAnswerWasLostCanBeMadeAgainForAWhile) {
+    const auto renewal = [&](const std::string& refreshToken) {
+        return send("POST", "/v1/auth/renew", toJson(RenewalRequest{refreshToken}));
+    };
+    const auto expectSameGrant = [](const HttpResponse& answer, const SessionGrant& grant) {
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        const auto again = fromJson<SessionGrant>(answer.body);
+        EXPECT_EQ(again.accessToken, grant.accessToken);
+        EXPECT_EQ(again.refreshToken, grant.refreshToken);
+        EXPECT_EQ(again.playerId, grant.playerId);
+        EXPECT_EQ(again.expiresIn, grant.expiresIn);
+    };
+    signUp("abc");
+    const std::string old = me.refreshToken;
+    const HttpResponse lost = renewal(old);
+    ASSERT_EQ(lost.status, 200);
+    const auto grant = fromJson<SessionGrant>(lost.body);
+    expectSameGrant(renewal(old), grant);
+    expectSameGrant(renewal(old), grant);
+    me = grant;
+    EXPECT_EQ(function("GetResources").status, 200);
+    EXPECT_EQ(renewal(old).status, 401) << "the new token has been used";
+
+    // Unused, the new grant may be asked for during the grace alone.
+    const std::string next = me.refreshToken;
+    ASSERT_EQ(renewal(next).status, 200);
+    clock.advance(60s);
+    EXPECT_EQ(renewal(next).status, 401);
+
+    // And only while its new refresh token is good.
+    guest();
+    const std::string guestToken = me.refreshToken;
+    const HttpResponse unheard = renewal(guestToken);
+    ASSERT_EQ(unheard.status, 200);
+    me = fromJson<SessionGrant>(unheard.body);
+    renew();
+    EXPECT_EQ(renewal(guestToken).status, 401);
 }
 
 TEST_F(Accounts, OnlyAnAccessTokenOpensAPlayersRoutes) {

@@ -1,8 +1,12 @@
+#include "backend/kept_answers.h"
 #include "backend/store.h"
 #include "backend/test_backend.h"
 #include "backend/transaction.h"
 
 #include <fmt/core.h>
+
+#include <future>
+#include <iostream>
 
 namespace orvanta {
 namespace {
@@ -123,27 +127,94 @@ TEST_F(KeptAnswers, AnAnswerIsKeptForADay) {
 
     clock.advance(1ms);
     EXPECT_EQ(buy("a1").body, "3") << "a day later, the key is new again";
+    backend->forgetAgedAnswers();
     EXPECT_EQ(keptAnswers(), 1) << "the answers older than a day are gone";
     EXPECT_EQ(gold(), 7 * price);
 }
 
-TEST_F(KeptAnswers, ADatabaseOfTheFirstVersionIsBroughtUpToDate) {
+TEST_F(KeptAnswers, AKeyIsShortPrintableAsciiAndTheArgumentsInTheQueryCount) {
+    for (const std::string& key : {std::string(256, 'k'), std::string("caf\xC3\xA9"), std::string("a\tb")}) {
+        const HttpResponse refused = buy(key);
+        EXPECT_EQ(refused.status, 400) << key;
+        EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 400);
+    }
+    EXPECT_EQ(keptAnswers(), 0);
+    EXPECT_EQ(buy(std::string(255, '~')).body, "1");
+
+    ASSERT_EQ(tryCall("q1", "Buy?count=1", "").body, "2");
+    const HttpResponse other = tryCall("q1", "Buy?count=3", "");
+    EXPECT_EQ(other.status, 422);
+    EXPECT_EQ(fromJson<ErrorMessage>(other.body).code, 409);
+    EXPECT_EQ(purchases(), 2);
+}
+
+TEST_F(KeptAnswers, APlayerKeepsTheNewestAnswersOnly) {
+    setGold(2000 * price);
+    for (int call = 0; call < answersKeptPerPlayer + 5; ++call) {
+        clock.advance(1ms);
+        ASSERT_EQ(buy(fmt::format("k{}", call)).status, 200);
+    }
+    EXPECT_EQ(keptAnswers(), answersKeptPerPlayer);
+    EXPECT_EQ(buy("k4").body, std::to_string(answersKeptPerPlayer + 6)) << "forgotten, so run again";
+    EXPECT_EQ(buy("k6").body, "7") << "still kept";
+}
+
+/// The database file with its write-ahead log, if any is left.
+std::uintmax_t databaseSize(const std::filesystem::path& database) {
+    const auto log = std::filesystem::path(database.string() + "-wal");
+    return file_size(database) + (exists(log) ? file_size(log) : 0);
+}
+
+TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack) {
+    constexpr int players = 100;
     const ScratchFolder folder;
     options.databasePath = folder.path / "game.db";
     restart();
-    guest();
-    backend.reset();
-    {
-        Store older(options.databasePath);
-        older.run("DROP TABLE kept_answers");
-        older.run("PRAGMA user_version = 1");
+    const std::string body(200, 'x');
+    for (int player = 0; player < players; ++player) {
+        guest();
+        asMe([&](Call& call) {
+            for (int row = 0; row < answersKeptPerPlayer; ++row) {
+                call.transaction().store.run(
+                    "INSERT INTO kept_answers VALUES (?, ?, 'f', 200, ?, ?)",
+                    {me.playerId, fmt::format("old{}", row), body, storedTime(call.now())});
+            }
+        });
     }
+    setGold(10 * price);
     restart();
-    setGold(price);
-    ASSERT_EQ(buy("a1").body, "1");
+    const std::uintmax_t filled = databaseSize(options.databasePath);
+    clock.advance(24h);
+    renew();
+
+    // The writing player's next call does not wait for them.
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(buy("new").status, 200);
+    const auto firstCall = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(firstCall, 100ms);
+
+    // Nor does anyone else's while they go.
+    auto forgetting = std::async(std::launch::async, [&] { backend->forgetAgedAnswers(); });
+    std::chrono::steady_clock::duration longest{};
+    int calls = 0;
+    while (forgetting.wait_for(0s) != std::future_status::ready) {
+        start = std::chrono::steady_clock::now();
+        ASSERT_EQ(function("Look").status, 200);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        ++calls;
+    }
+    forgetting.get();
+    EXPECT_LT(longest, 100ms) << "it takes some milliseconds here; the margin is for a busy machine";
+    EXPECT_EQ(keptAnswers(), 1);
+
     restart();
-    EXPECT_EQ(buy("a1").body, "1");
-    EXPECT_EQ(gold(), 0);
+    const std::uintmax_t emptied = databaseSize(options.databasePath);
+    std::cout << fmt::format("The first call took {:.1f} ms, the longest of {} calls while aged answers went "
+                             "{:.1f} ms; the file had {} KiB with them and {} KiB after.\n",
+                             std::chrono::duration<double, std::milli>(firstCall).count(), calls,
+                             std::chrono::duration<double, std::milli>(longest).count(), filled / 1024,
+                             emptied / 1024);
+    EXPECT_LT(emptied, filled / 10);
 }
 
 } // namespace

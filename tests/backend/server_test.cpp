@@ -10,7 +10,9 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <future>
+#include <iostream>
 
 namespace orvanta {
 namespace {
@@ -19,6 +21,7 @@ using testing::HasSubstr;
 
 constexpr const char* jsonType = "application/json";
 constexpr const char* changeColor = "/v1/functions/Resources/ChangeColor";
+constexpr const char* getResources = "/v1/functions/Resources/GetResources";
 
 httplib::Client connect(const std::string& address, const std::string& accessToken = {}) {
     httplib::Client client(address);
@@ -171,6 +174,9 @@ TEST_F(Server, AnswersOnlyAtItsOwnAddressAndToItsOwnPages) {
     EXPECT_EQ(request(fmt::format("Host: LocalHost:{}\r\n", port)).status, 200);
     EXPECT_EQ(request(own + fmt::format("Origin: http://127.0.0.1:{}\r\n", port)).status, 200);
     EXPECT_EQ(request(own + fmt::format("Origin: http://localhost:{}\r\n", port)).status, 200);
+    // Whatever the game takes for this machine is this machine here too.
+    EXPECT_EQ(request(fmt::format("Host: [::1]:{}\r\n", port)).status, 200);
+    EXPECT_EQ(request(own + fmt::format("Origin: http://[::1]:{}\r\n", port)).status, 200);
 
     const std::vector<std::string> strangers{
         "",
@@ -182,6 +188,26 @@ TEST_F(Server, AnswersOnlyAtItsOwnAddressAndToItsOwnPages) {
         own + "Origin: null\r\n",
     };
     for (const std::string& headers : strangers) expectRefusal(request(headers), 403);
+}
+
+TEST_F(Server, RefusesARequestWhoseHeadersTwoReadersCouldReadDifferently) {
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    const std::string own = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+    const std::string ownOrigin = fmt::format("Origin: http://127.0.0.1:{}\r\n", port);
+    const std::string body = "{}";
+    const std::vector<std::string> twice{
+        own + "Host: rebound.example\r\n",
+        own + own,
+        own + ownOrigin + "Origin: https://pages.example\r\n",
+        own + "Content-Length: 2\r\nContent-Length: 2\r\n",
+        own + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n",
+    };
+    for (const std::string& headers : twice) {
+        expectRefusal(exchangeOnce(port, "POST /v1/auth/anonymous HTTP/1.1\r\n" + headers +
+                                             "Connection: close\r\n\r\n" + body),
+                      400);
+    }
 }
 
 TEST_F(Server, IdleConnectionsNeitherStallOthersNorStayForLong) {
@@ -215,6 +241,75 @@ TEST_F(Server, BuyersAtTheSameTimeCannotSpendTheSameGold) {
     for (auto& buyer : buyers) bought += buyer.get();
     EXPECT_EQ(bought, 10);
     EXPECT_EQ(gold(), 0);
+}
+
+/// The 99th percentile of the durations.
+std::chrono::duration<double, std::milli>
+slowest(std::vector<std::chrono::steady_clock::duration> durations) {
+    if (durations.empty()) return std::chrono::hours(1);
+    std::ranges::sort(durations);
+    return durations.at(durations.size() * 99 / 100);
+}
+
+TEST_F(Server, AFloodOfWrongPasswordsLeavesTheOtherPlayersAlone) {
+    options.quickPasswordHash = false;
+    restart();
+    signUp("abc.wam");
+    guest();
+    const BackendServer server(*backend);
+    for (const int crowd : {40, 120}) {
+        std::atomic<bool> done = false;
+        std::atomic<int> busy = 0;
+        std::atomic<int> busyWithoutRetry = 0;
+        std::vector<std::future<void>> flood;
+        for (int client = 0; client < crowd; ++client) {
+            flood.push_back(std::async(std::launch::async, [&] {
+                auto guesser = connect(server.address());
+                guesser.set_read_timeout(20s);
+                while (!done) {
+                    const auto answer =
+                        guesser.Post("/v1/auth/sign-in", toJson(Credentials{"abc.wam", "wrong"}), jsonType);
+                    if (!answer || answer->status != 503) continue;
+                    ++busy;
+                    // As soon as a script could start its next try, though not as soon as it is asked to.
+                    std::this_thread::sleep_for(10ms);
+                    if (answer->get_header_value("Retry-After").empty() ||
+                        fromJson<ErrorMessage>(answer->body).code != 503) {
+                        ++busyWithoutRetry;
+                    }
+                }
+            }));
+        }
+        auto player = connect(server.address(), me.accessToken);
+        player.set_read_timeout(20s);
+        std::vector<std::chrono::steady_clock::duration> resources;
+        std::vector<std::chrono::steady_clock::duration> statuses;
+        const auto measure = [](auto& durations, const auto& call) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto answer = call();
+            durations.push_back(answer && answer->status == 200 ? std::chrono::steady_clock::now() - start
+                                                                : std::chrono::hours(1));
+        };
+        const auto end = std::chrono::steady_clock::now() + 3s;
+        while (std::chrono::steady_clock::now() < end) {
+            measure(resources, [&] { return player.Post(getResources, "{}", jsonType); });
+            measure(statuses, [&] { return player.Get("/v1/status"); });
+            std::this_thread::sleep_for(10ms);
+        }
+        done = true;
+        for (auto& guesser : flood) guesser.get();
+        std::cout << fmt::format(
+            "With {} clients guessing passwords, the other player's p99 was {:.1f} ms, and "
+            "the status's {:.1f} ms; {} guesses were answered 503.\n",
+            crowd, slowest(resources).count(), slowest(statuses).count(), busy.load());
+        // The sanitizers' checks make every call several times as slow.
+        if (crowd == 120 && !BACKEND_SANITIZED) {
+            EXPECT_LT(slowest(resources), 20ms);
+            EXPECT_LT(slowest(statuses), 50ms);
+        }
+        EXPECT_GT(busy, 0);
+        EXPECT_EQ(busyWithoutRetry, 0);
+    }
 }
 
 TEST_F(Server, AnIdleConnectionDoesNotDelayTheExit) {
@@ -259,6 +354,21 @@ public:
     }
 
     std::string address() const { return readLine().substr(std::strlen("Listening on ")); }
+
+    /// In the status file of the process, such as "VmRSS" in kB or "FDSize".
+    std::int64_t status(std::string_view field) const {
+        std::ifstream file(fmt::format("/proc/{}/status", process_));
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(field) && line[field.size()] == ':')
+                return std::stoll(line.substr(field.size() + 1));
+        }
+        return -1;
+    }
+
+    std::int64_t openFiles() const {
+        const auto folder = fmt::format("/proc/{}/fd", process_);
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    }
 
     /// Gives the exit code, or -1 if a signal ended the program. Signal 0 only waits.
     int end(int signal) {
@@ -322,25 +432,82 @@ TEST_F(Server, TheProgramKeepsEveryAcknowledgedPurchaseWhenItIsKilled) {
     }
 }
 
-TEST_F(Server, TheProgramAcceptsAgainOnceItHasFilesToSpare) {
+/// Lets this process open as many files as it may, and gives whether that is at least `needed`.
+bool mayOpen(rlim_t needed) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= needed;
+}
+
+std::vector<std::unique_ptr<RawConnection>> crowdOf(int port, int count) {
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int made = 0; made < count; ++made) crowd.push_back(std::make_unique<RawConnection>(port));
+    return crowd;
+}
+
+TEST_F(Server, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFiles) {
     // The undefined-behaviour checks open a pipe to look at an object, and find none to spare either.
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers need files of their own.";
+    if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
     const ScratchFolder folder;
-    Program program(folder.path, 64);
+    Program program(folder.path, 1024);
     const std::string address = program.address();
-    std::vector<std::unique_ptr<RawConnection>> crowd;
     const int port = std::stoi(address.substr(address.rfind(':') + 1));
-    for (int count = 0; count < 100; ++count) crowd.push_back(std::make_unique<RawConnection>(port));
-    auto crowded = connect(address);
-    crowded.set_read_timeout(1s);
-    ASSERT_FALSE(crowded.Get("/v1/status")) << "the back end should have run out of files";
-    crowd.clear();
+    const std::string token =
+        fromJson<SessionGrant>(connect(address).Post("/v1/auth/anonymous", "{}", jsonType)->body).accessToken;
 
-    auto client = connect(address);
-    client.set_read_timeout(10s);
-    const auto status = client.Get("/v1/status");
-    ASSERT_TRUE(status);
-    EXPECT_EQ(status->status, 200);
+    const auto crowd = crowdOf(port, 5000);
+    // For those still waiting to be taken in; without a bound, they waited for idle ones to time out.
+    std::this_thread::sleep_for(500ms);
+    std::vector<std::chrono::steady_clock::duration> durations;
+    for (int call = 0; call < 100; ++call) {
+        // A new connection each time, as a script's would be.
+        auto client = connect(address, token);
+        client.set_read_timeout(10s);
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = client.Post(getResources, "{}", jsonType);
+        durations.push_back(answer && answer->status == 200 ? std::chrono::steady_clock::now() - start
+                                                            : std::chrono::hours(1));
+    }
+    std::cout << fmt::format(
+        "Beside 5000 idle connections at a limit of 1024 files, a player's p99 was {:.1f} ms.\n",
+        slowest(durations).count());
+    EXPECT_LT(slowest(durations), 50ms);
+    EXPECT_LT(program.openFiles(), 1024);
+}
+
+TEST_F(Server, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) {
+    if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers keep memory of their own.";
+    if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
+    const ScratchFolder folder;
+    Program program(folder.path);
+    const std::string address = program.address();
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    ASSERT_EQ(connect(address).Get("/v1/status")->status, 200);
+    const std::int64_t before = program.status("VmRSS");
+    const auto crowdAndLeave = [&] {
+        auto crowd = crowdOf(port, 5000);
+        const auto patience = std::chrono::steady_clock::now() + 3s;
+        while (program.openFiles() < 5000 && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(10ms);
+        const std::int64_t crowded = program.status("VmRSS");
+        crowd.clear();
+        while (program.openFiles() > 100 && std::chrono::steady_clock::now() < patience + 3s)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(connect(address).Get("/v1/status")->status, 200);
+        return std::pair{crowded, program.status("VmRSS")};
+    };
+    const auto [crowded, after] = crowdAndLeave();
+    const auto [crowdedAgain, afterAgain] = crowdAndLeave();
+    std::cout << fmt::format(
+        "The back end took {} MB, {} MB with 5000 idle connections, {} MB once they closed, "
+        "and {} MB and {} MB with a second crowd and after it.\n",
+        before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024);
+    EXPECT_LT(crowded - before, 50 * 1024);
+    // The event loop keeps a small record of each socket it has had, for the next one.
+    EXPECT_LT(after - before, 10 * 1024);
+    EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
 }
 
 TEST_F(Server, TheProgramGivesUpInOneLineAndTouchesNoSave) {

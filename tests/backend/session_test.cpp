@@ -117,8 +117,10 @@ TEST_F(Session, ANameMustHaveOneToTwentyCharactersThatNeitherControlNorTurnTheTe
     }
     for (const char* text : {"Ann", "7", "Ann;", "Ann;0", "Ann;31"})
         EXPECT_EQ(refusal("ChangeNameColor", text), 400);
-    for (const char* notText : {"%C3", "a%FFb", "%E2%80"})
-        EXPECT_EQ(refusalOf(std::string("ChangeName?newName=") + notText), 400) << notText;
+    std::string surrogates;
+    for (int letter = 0; letter < 20; ++letter) surrogates += "%ED%A0%80";
+    for (const std::string notText : {"%C3", "a%FFb", "%E2%80", "%C0%AF", "%E0%80%AF", surrogates.c_str()})
+        EXPECT_EQ(refusalOf("ChangeName?newName=" + notText), 400) << notText;
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(refusal("ChangeName", longest + "\u200B"), 0);
     EXPECT_EQ(refusal("ChangeName", "\u00ABA\u202Fb\u00BB\u200B"), 0);

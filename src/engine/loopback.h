@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace orvanta {
+
+/// A host and the port after it, as in a Host header or the middle of an address. An IPv6 host keeps its
+/// brackets.
+struct Authority {
+    std::string_view host;
+    std::optional<int> port;
+};
+
+/// None unless the text is a host, with or without a port of digits.
+std::optional<Authority> authorityOf(std::string_view text);
+
+/// Whether the host names this machine: "localhost" in any letter case, an address of 127.0.0.0/8 in four
+/// decimal parts, or ::1, with or without brackets.
+bool isLoopbackHost(std::string_view host);
+
+/// Whether the address is plain HTTP to this machine, such as "http://127.0.0.1:8270/v1".
+bool isLoopbackHttp(std::string_view address);
+
+} // namespace orvanta

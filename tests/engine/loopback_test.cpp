@@ -1,0 +1,75 @@
+#include "engine/loopback.h"
+#include "engine/text.h"
+
+#include <gmock/gmock.h>
+
+namespace orvanta {
+namespace {
+
+TEST(Loopback, OneAnswerForEveryFormOfAnAddress) {
+    const std::vector<std::pair<std::string_view, bool>> hosts{
+        {"localhost", true},
+        {"LocalHost", true},
+        {"127.0.0.1", true},
+        {"127.4.5.6", true},
+        {"127.255.255.255", true},
+        {"[::1]", true},
+        {"::1", true},
+        {"[0:0:0:0:0:0:0:1]", true},
+        {"128.0.0.1", false},
+        {"10.0.0.1", false},
+        {"127.1", false},
+        {"0127.0.0.1", false},
+        {"127.0.0.1.example", false},
+        {"localhost.example", false},
+        {"[::2]", false},
+        {"[::ffff:8.8.8.8]", false},
+        {"", false},
+        {"[::1", false},
+        {"example.org", false},
+    };
+    for (const auto& [host, loopback] : hosts) EXPECT_EQ(isLoopbackHost(host), loopback) << host;
+
+    const std::vector<std::pair<std::string_view, bool>> addresses{
+        {"http://127.0.0.1", true},
+        {"http://127.0.0.1:8270", true},
+        {"http://127.0.0.9:8270/v1/status", true},
+        {"http://localhost/", true},
+        {"http://[::1]:8270/v1", true},
+        {"https://127.0.0.1", false},
+        {"http://127.0.0.1.example:80", false},
+        {"http://127.0.0.1:80x", false},
+        {"http://127.0.0.1:", false},
+        {"http://[::1]x", false},
+        {"http://user@127.0.0.1", false},
+        {"http://example.org/127.0.0.1", false},
+        {"127.0.0.1:8270", false},
+    };
+    for (const auto& [address, loopback] : addresses) EXPECT_EQ(isLoopbackHttp(address), loopback) << address;
+
+    const auto withPort = authorityOf("[::1]:8270");
+    ASSERT_TRUE(withPort);
+    EXPECT_EQ(withPort->host, "[::1]");
+    EXPECT_EQ(withPort->port, 8270);
+    EXPECT_EQ(authorityOf("localhost")->port, std::nullopt);
+}
+
+TEST(Utf8, OnlyTheShortestFormOfRealCharactersIsText) {
+    EXPECT_EQ(decodeUtf8("a\u00e9\u20ac\U0001F600"), std::u32string(U"a\u00e9\u20ac\U0001F600"));
+    EXPECT_EQ(decodeUtf8(""), std::u32string());
+    const std::vector<std::string_view> broken{
+        "\xED\xA0\x80",     // a surrogate
+        "\xED\xBF\xBF",     // the last surrogate
+        "\xC0\xAF",         // '/' spelt in two bytes
+        "\xE0\x80\xAF",     // and in three
+        "\xF0\x80\x80\xAF", // and in four
+        "\xF4\x90\x80\x80", // past U+10FFFF
+        "\x80",             // a continuation alone
+        "\xE2\x82",         // cut short
+        "\xFF",
+    };
+    for (const std::string_view text : broken) EXPECT_FALSE(decodeUtf8(text)) << testing::PrintToString(text);
+}
+
+} // namespace
+} // namespace orvanta

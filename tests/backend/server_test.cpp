@@ -95,6 +95,8 @@ RawAnswer exchangeOnce(int port, std::string_view request) {
 }
 
 using Server = TestBackend;
+/// Tests that measure how long others wait: CTest runs them alone, so that no other test shares the machine.
+using ServerUnderLoad = TestBackend;
 
 TEST_F(Server, CarriesRequestsAndAnswersOverHttp) {
     const BackendServer server(*backend);
@@ -251,7 +253,7 @@ slowest(std::vector<std::chrono::steady_clock::duration> durations) {
     return durations.at(durations.size() * 99 / 100);
 }
 
-TEST_F(Server, AFloodOfWrongPasswordsLeavesTheOtherPlayersAlone) {
+TEST_F(ServerUnderLoad, AFloodOfWrongPasswordsLeavesTheOtherPlayersAlone) {
     options.quickPasswordHash = false;
     restart();
     signUp("abc.wam");
@@ -446,7 +448,7 @@ std::vector<std::unique_ptr<RawConnection>> crowdOf(int port, int count) {
     return crowd;
 }
 
-TEST_F(Server, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFiles) {
+TEST_F(ServerUnderLoad, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFiles) {
     // The undefined-behaviour checks open a pipe to look at an object, and find none to spare either.
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers need files of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
@@ -477,7 +479,7 @@ TEST_F(Server, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFil
     EXPECT_LT(program.openFiles(), 1024);
 }
 
-TEST_F(Server, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) {
+TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) {
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers keep memory of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
     const ScratchFolder folder;

@@ -252,7 +252,7 @@ TEST(NetworkClient, ARequestWithALineBreakOrControlCharacterAnywhereIsNotSent) {
     EXPECT_EQ(server.fetch(client, {.method = "GET", .url = "/", .headers = {{"X", "a\tb c"}}}).status, 200);
 }
 
-TEST(NetworkClient, ARequestToTheLocalBackEndTakesAFractionOfAMillisecond) {
+TEST(NetworkClientUnderLoad, ARequestToTheLocalBackEndTakesAFractionOfAMillisecond) {
     SimulatedClock clock;
     Backend backend({}, clock);
     BackendServer server(backend);

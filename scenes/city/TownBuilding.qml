@@ -38,9 +38,7 @@ Tappable {
         visible: building.enabled
         width: caption.x + caption.width + 14
         height: 28
-        // Less than half the height: the software renderer draws a rounded rectangle from its corners, and
-        // where two corners meet in the middle, a scale such as 1000x700's can leave a line between them.
-        radius: 13
+        radius: Theme.roundEnd(height)
         color: Theme.glass
         border.color: building.hovered ? Theme.gold : Theme.line
 

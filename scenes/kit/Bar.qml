@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: 200
     implicitHeight: 24
     visible: !node || node.active
-    radius: height / 2
+    radius: Theme.roundEnd(height)
     color: Theme.night
     border.color: Theme.line
 
@@ -24,7 +24,7 @@ Rectangle {
         y: 2
         width: Math.max(height, (bar.width - 4) * Math.min(bar.fraction, 1))
         height: bar.height - 4
-        radius: height / 2
+        radius: Theme.roundEnd(height)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(bar.fill, 1.15) }
             GradientStop { position: 1; color: Qt.darker(bar.fill, 1.3) }

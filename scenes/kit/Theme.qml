@@ -59,4 +59,11 @@ QtObject {
     function rarity(name: string): color {
         return ({ uncommon, rare, epic, legendary })[name.trim().toLowerCase()] ?? common;
     }
+
+    // The radius that rounds the ends of a pill of that height. The software renderer draws a rounded
+    // rectangle from its corner pieces, and where half the height makes two of them meet, some scales leave a
+    // line between them: the ends stay a little short of round.
+    function roundEnd(height: real): real {
+        return Math.max(0, height / 2 - 1);
+    }
 }

@@ -10,11 +10,11 @@ Tappable {
     node: Scene.view("EventBonus").node("EventsTab")
     implicitWidth: Math.min(content.implicitWidth + 32, 900)
     implicitHeight: Theme.touch
-    radius: height / 2
+    radius: Theme.roundEnd(height)
 
     Rectangle {
         anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
-        radius: height / 2
+        radius: Theme.roundEnd(height)
         color: Theme.glass
         border.color: banner.hovered ? Theme.gold : Theme.trim
         scale: banner.pressed ? 0.98 : 1

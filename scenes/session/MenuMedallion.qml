@@ -48,7 +48,7 @@ Tappable {
         y: 16
         width: 80
         height: 24
-        radius: 12
+        radius: Theme.roundEnd(height)
         color: Theme.glass
 
         GameLabel { anchors.centerIn: parent; text: medallion.countdown; size: Theme.smallSize; color: Theme.gold }
@@ -58,7 +58,7 @@ Tappable {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: caption.width + 14
         height: 22
-        radius: 11
+        radius: Theme.roundEnd(height)
         color: Theme.glass
 
         GameLabel {

@@ -12,7 +12,7 @@ Tappable {
     text: "Profile"
     implicitWidth: 250
     implicitHeight: 68
-    radius: height / 2
+    radius: Theme.roundEnd(height)
     onClicked: Scene.view("MenuActive").call("Profile")
 
     ButtonFace {

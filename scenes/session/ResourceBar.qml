@@ -18,7 +18,7 @@ RowLayout {
         Layout.fillWidth: true
         implicitWidth: rate ? 198 : 150
         implicitHeight: 52
-        radius: height / 2
+        radius: Theme.roundEnd(height)
         color: Theme.glass
         border { color: Theme.line; width: 1.5 }
 

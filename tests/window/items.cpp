@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QTextDocumentFragment>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <map>
@@ -185,6 +186,22 @@ void scrollIntoView(QQuickItem& item) {
         scrollBy(*parent, {distanceIntoView(area.left(), area.right(), parent->width()),
                            distanceIntoView(area.top(), area.bottom(), parent->height())});
     }
+}
+
+std::string describe(const QQuickItem& item) {
+    // A QML type's class is named after its file, such as BuildingStrip_QMLTYPE_39.
+    const auto typeOf = [](const QQuickItem& of) {
+        const std::string name = of.metaObject()->className();
+        return name.substr(0, name.find("_QML"));
+    };
+    std::string words = typeOf(item);
+    for (const QQuickItem* within = &item; within; within = within->parentItem()) {
+        const QString name = within->objectName().isEmpty() ? textOf(*within) : within->objectName();
+        if (name.isEmpty()) continue;
+        if (within != &item) words += fmt::format(" in a {}", typeOf(*within));
+        return words + fmt::format(" \"{}\"", name.toStdString());
+    }
+    return words;
 }
 
 } // namespace orvanta

@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 
+#include <string>
 #include <vector>
 
 namespace orvanta {
@@ -20,6 +21,9 @@ Items itemsInFront(QQuickItem& root);
 
 /// What an item says, without markup.
 QString textOf(const QQuickItem& item);
+
+/// An item as a failure names it: its type, and the name or text of the nearest item that it is part of.
+std::string describe(const QQuickItem& item);
 
 /// The items with that `objectName`, or else the controls with that caption, in reading order.
 Items controlsNamed(const Items& items, const QString& name);

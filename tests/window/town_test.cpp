@@ -96,6 +96,17 @@ TEST(TownPlates, NoLineCrossesTheEndOfABuildingsNamePlate) {
     }
 }
 
+TEST_F(TownWindow, NoRoundedEndMeetsItsTwinInTheMiddle) {
+    // The software renderer draws a rounded rectangle from its corner pieces. Where a radius of half the
+    // height makes the two pieces of an end meet, some scales leave a line between them, as the name plates
+    // showed: a pill's ends stay a little short of that.
+    for (const QQuickItem* item : shownItems(*window().contentItem())) {
+        if (!item->inherits("QQuickRectangle") || item->width() <= item->height()) continue;
+        EXPECT_LT(item->property("radius").toDouble() * 2, item->height() - 1)
+            << describe(*item) << ", " << item->width() << " by " << item->height();
+    }
+}
+
 TEST_F(TownWindow, TheResourceBarHasRoomForALongGame) {
     auto& resources = game.get<Resources>();
     resources.currentPlayerBalance.Balance = 999'999'90;

@@ -30,23 +30,6 @@ QQuickItem* pieceOf(QQuickItem& control, const char* type) {
     return found == pieces.end() ? nullptr : *found;
 }
 
-/// An item as a failure names it: its type, and the name or text of the nearest item that it is part of.
-std::string describe(const QQuickItem& item) {
-    // A QML type's class is named after its file, such as BuildingStrip_QMLTYPE_39.
-    const auto typeOf = [](const QQuickItem& of) {
-        const std::string name = of.metaObject()->className();
-        return name.substr(0, name.find("_QML"));
-    };
-    std::string words = typeOf(item);
-    for (const QQuickItem* within = &item; within; within = within->parentItem()) {
-        const QString name = within->objectName().isEmpty() ? textOf(*within) : within->objectName();
-        if (name.isEmpty()) continue;
-        if (within != &item) words += fmt::format(" in a {}", typeOf(*within));
-        return words + fmt::format(" \"{}\"", name.toStdString());
-    }
-    return words;
-}
-
 } // namespace
 
 struct WindowDriver::Parts {

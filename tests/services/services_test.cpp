@@ -55,6 +55,35 @@ TEST(Authentication, AnUnreachableServiceDoesNotEndTheSession) {
     EXPECT_EQ(game.send("GetCurrentVersion"), "V11.0.0");
 }
 
+TEST(Authentication, ARenewalWhoseAnswerWasLostIsMadeAgainWithTheSameToken) {
+    for (const bool wallet : {false, true}) {
+        TestGame game;
+        wallet ? game.signInWithWallet() : game.signInAsGuest();
+        const std::size_t signIns = game.network.sent.size();
+        game.network.loseReply("/v1/auth/renew");
+        game.skip(1h);
+        const auto renewals = [&] {
+            std::vector<std::string> tokens;
+            for (const auto& sent : game.network.sent) {
+                if (sent.request.url.ends_with("/v1/auth/renew"))
+                    tokens.push_back(fromJson<RenewalRequest>(sent.request.body).refreshToken);
+            }
+            return tokens;
+        };
+        // The second try sends the token that the first one ended, and the back end answers it as the first.
+        ASSERT_EQ(renewals().size(), 2) << wallet;
+        EXPECT_EQ(renewals().at(0), renewals().at(1)) << wallet;
+        EXPECT_FALSE(game.get<Authentication>().expired()) << wallet;
+        EXPECT_EQ(game.send("GetCurrentVersion"), "V11.0.0");
+        for (std::size_t at = signIns; at < game.network.sent.size(); ++at) {
+            EXPECT_THAT(game.network.sent.at(at).request.url, testing::Not(testing::HasSubstr("sign-in")))
+                << "signed in again: " << wallet;
+            EXPECT_THAT(game.network.sent.at(at).request.url, testing::Not(testing::HasSubstr("anonymous")))
+                << "signed in again: " << wallet;
+        }
+    }
+}
+
 /// A renewal as a back end may answer it that hands out the refresh token at sign-in alone.
 struct RenewalOfOldBackEnd {
     std::string playerId;

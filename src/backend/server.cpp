@@ -23,7 +23,9 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <ranges>
 #include <set>
+#include <stop_token>
 #include <thread>
 
 namespace orvanta {
@@ -77,16 +79,41 @@ struct OwnAddress {
     }
 };
 
-/// Fields that a request may have once at most, since two could be read differently by two readers.
-constexpr std::array singleFields{http::field::host, http::field::origin, http::field::content_length};
+/// Fields that a request may have once at most, since two could be read differently by two readers: one
+/// might charge the player of the first token or key, another the second.
+constexpr std::array<std::string_view, 6> singleFields{
+    "Host", "Origin", "Content-Length", "Authorization", "Transfer-Encoding", idempotencyKeyHeader};
+
+/// The one coding of a body that the back end reads.
+std::optional<Refusal> refusalOfCoding(std::string_view codings) {
+    bool chunkedOnce = false;
+    for (const auto coding : std::views::split(codings, ',')) {
+        const std::string_view name = trim(std::string_view(coding.begin(), coding.end()));
+        if (!equalsIgnoringCase(name, "chunked")) {
+            return Refusal{http::status::not_implemented, "A body may be sent as it is, or chunked alone."};
+        }
+        if (std::exchange(chunkedOnce, true)) {
+            return Refusal{http::status::bad_request, "The body is said to be chunked twice."};
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Refusal> refusalOf(const http::request_parser<http::string_body>::value_type& header,
                                  const OwnAddress& own) {
     const bool repeated =
-        std::ranges::any_of(singleFields, [&](http::field field) { return header.count(field) > 1; });
+        std::ranges::any_of(singleFields, [&](std::string_view field) { return header.count(field) > 1; });
     if (repeated ||
         (header.count(http::field::content_length) > 0 && header.count(http::field::transfer_encoding) > 0)) {
         return Refusal{http::status::bad_request, "The request has a header twice, or two lengths."};
+    }
+    const auto length = header.find(http::field::content_length);
+    if (length != header.end() && !std::ranges::all_of(length->value(), isAsciiDigit)) {
+        return Refusal{http::status::bad_request, "The length of the body is not one number."};
+    }
+    const auto coding = header.find(http::field::transfer_encoding);
+    if (coding != header.end()) {
+        if (auto refusal = refusalOfCoding(coding->value())) return refusal;
     }
     if (!own.isHost(header[http::field::host])) {
         return Refusal{http::status::forbidden, "This back end answers only at its own address."};
@@ -182,6 +209,17 @@ private:
 
 class Connection;
 
+/// Of the connections that are not being answered, which go first when a newcomer needs a place.
+enum class Standing {
+    /// Has not yet sent a whole request: a client that is slow on purpose looks just like this.
+    Unproven,
+    /// Has been answered, though never a signed-in player's call.
+    Answered,
+    /// Carries a signed-in player's calls. The one answered last goes last.
+    Playing,
+};
+constexpr std::size_t standings = 3;
+
 /// What the connections share.
 struct Hub {
     Backend& backend;
@@ -193,8 +231,10 @@ struct Hub {
     asio::steady_timer idleSweep{network};
     /// Touched on the network thread only.
     std::set<std::shared_ptr<Connection>> connections;
-    /// Those waiting for their next request, the longest waiting first.
-    std::list<Connection*> idle;
+    /// Those not being answered, by standing, each the longest waiting first.
+    std::array<std::list<Connection*>, standings> waiting;
+    /// For what refused requests still send, which is read and dropped. Any connection may read into it.
+    std::array<char, drainSize> drain{};
     /// Leaves files for the database and the game.
     std::size_t mostConnections = 0;
     bool stopping = false;
@@ -232,7 +272,7 @@ public:
 
     void close() {
         const auto self = shared_from_this();
-        leaveIdle();
+        leaveWaiting();
         ignored_ = stream_.socket().close(ignored_);
         hub_.connections.erase(self);
     }
@@ -245,7 +285,7 @@ private:
         interim_.reset();
         response_.reset();
         idleSince = std::chrono::steady_clock::now();
-        idlePlace_ = hub_.idle.insert(hub_.idle.end(), this);
+        joinWaiting();
         if (buffer_.size() > 0) return readHeader();
         buffer_.shrink_to_fit();
         stream_.socket().async_wait(tcp::socket::wait_read,
@@ -265,12 +305,20 @@ private:
             [self = shared_from_this()](beast::error_code failure, std::size_t) { self->onHeader(failure); });
     }
 
-    void leaveIdle() {
-        if (idlePlace_) hub_.idle.erase(*std::exchange(idlePlace_, std::nullopt));
+    void joinWaiting() {
+        auto& line = hub_.waiting.at(static_cast<std::size_t>(standing_));
+        waitingPlace_ = line.insert(line.end(), this);
+    }
+
+    void leaveWaiting() {
+        if (waitingPlace_) {
+            hub_.waiting.at(static_cast<std::size_t>(standing_))
+                .erase(*std::exchange(waitingPlace_, std::nullopt));
+        }
     }
 
     void onHeader(beast::error_code failure) {
-        leaveIdle();
+        // Still one that may go at the cap until its body is in, with the deadline of when it fell idle.
         if (failure == http::error::end_of_stream || failure == beast::error::timeout ||
             failure == asio::error::operation_aborted || failure == asio::error::connection_reset ||
             hub_.stopping) {
@@ -301,6 +349,7 @@ private:
     }
 
     void answer() {
+        leaveWaiting();
         answering_ = true;
         // Keeps the network running until the answer is sent.
         auto work = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(
@@ -321,6 +370,11 @@ private:
 
     void send() {
         answering_ = false;
+        if (response_->result_int() < 300 && parser_->get().count(http::field::authorization) > 0) {
+            standing_ = Standing::Playing;
+        } else if (standing_ == Standing::Unproven) {
+            standing_ = Standing::Answered;
+        }
         const bool again = response_->keep_alive() && !hub_.stopping;
         response_->keep_alive(again);
         response_->prepare_payload();
@@ -334,6 +388,7 @@ private:
 
     /// Answers with the protocol's error body, and ends the connection: what follows cannot be trusted.
     void refuse(const Refusal& refusal) {
+        leaveWaiting();
         response_ =
             std::make_unique<http::response<http::string_body>>(refusal.status, parser_->get().version());
         auto& response = *response_;
@@ -346,17 +401,24 @@ private:
                           [self = shared_from_this()](beast::error_code failure, std::size_t) {
                               if (failure) return self->close();
                               self->shutDown(tcp::socket::shutdown_send);
+                              self->lingerEnd_ = std::make_unique<asio::steady_timer>(
+                                  self->hub_.network, std::chrono::steady_clock::now() + lingerTimeout);
                               self->stream_.expires_after(lingerTimeout);
                               self->linger();
                           });
     }
 
+    /// Reads what the client still sends, up to a bound, and then no more, so that its sending stalls; the
+    /// connection is closed once the client hangs up or its time is over. Closed with much unread, it would
+    /// be reset, and the client would lose the answer before it read it.
     void linger() {
-        if (!drain_) drain_ = std::make_unique<std::array<char, drainSize>>();
-        stream_.async_read_some(asio::buffer(*drain_),
+        if (lingered_ > largestLinger) {
+            return lingerEnd_->async_wait([self = shared_from_this()](beast::error_code) { self->close(); });
+        }
+        stream_.async_read_some(asio::buffer(hub_.drain),
                                 [self = shared_from_this()](beast::error_code failure, std::size_t size) {
                                     self->lingered_ += size;
-                                    if (failure || self->lingered_ > largestLinger) return self->close();
+                                    if (failure) return self->close();
                                     self->linger();
                                 });
     }
@@ -367,7 +429,8 @@ private:
     }
 
     Hub& hub_;
-    std::optional<std::list<Connection*>::iterator> idlePlace_;
+    Standing standing_ = Standing::Unproven;
+    std::optional<std::list<Connection*>::iterator> waitingPlace_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     // Held only while a request is read or answered, so that an idle connection costs little.
@@ -376,7 +439,7 @@ private:
     std::unique_ptr<http::response<http::string_body>> response_;
     bool answering_ = false;
     /// Only for a refused request's leftovers, so that an idle connection costs little.
-    std::unique_ptr<std::array<char, drainSize>> drain_;
+    std::unique_ptr<asio::steady_timer> lingerEnd_;
     std::size_t lingered_ = 0;
     beast::error_code ignored_;
 };
@@ -394,12 +457,14 @@ void acceptNext(Hub& hub) {
         // Without it, a small request waits for the acknowledgement of the last answer.
         failure = socket.set_option(tcp::no_delay(true), failure);
         if (hub.connections.size() >= hub.mostConnections) {
-            // The one that has waited longest for its next request is likely the one that will not send it.
-            if (hub.idle.empty()) {
+            // Of those of the lowest standing, the one that has waited longest is likely the one that will
+            // not send its request. When every one is being answered, the newcomer is turned away.
+            const auto line = std::ranges::find_if(hub.waiting, [](const auto& one) { return !one.empty(); });
+            if (line == hub.waiting.end()) {
                 failure = socket.close(failure);
                 return acceptNext(hub);
             }
-            hub.idle.front()->close();
+            line->front()->close();
         }
         const auto connection = std::make_shared<Connection>(hub, std::move(socket));
         hub.connections.insert(connection);
@@ -408,10 +473,12 @@ void acceptNext(Hub& hub) {
     });
 }
 
-/// Closes the connections that have waited too long for their next request, the longest waiting first.
+/// Closes the connections that have waited too long for their next request, or for all of it.
 void sweepIdle(Hub& hub) {
     const auto now = std::chrono::steady_clock::now();
-    while (!hub.idle.empty() && now - hub.idle.front()->idleSince >= idleTimeout) hub.idle.front()->close();
+    for (auto& line : hub.waiting) {
+        while (!line.empty() && now - line.front()->idleSince >= idleTimeout) line.front()->close();
+    }
     hub.idleSweep.expires_after(idleSweepInterval);
     hub.idleSweep.async_wait([&hub](beast::error_code waited) {
         if (!waited && !hub.stopping) sweepIdle(hub);
@@ -427,43 +494,27 @@ void listen(tcp::acceptor& acceptor, int port) {
     acceptor.listen();
 }
 
-/// Forgets the answers kept past their day, now and then, away from the requests.
-class Tidying {
-public:
-    explicit Tidying(Backend& backend)
-        : thread_([this, &backend] {
-              std::unique_lock lock(mutex_);
-              do {
-                  lock.unlock();
-                  backend.forgetAgedAnswers([this] { return stopping_.load(); });
-                  lock.lock();
-              } while (!wake_.wait_for(lock, tidyingInterval, [this] { return stopping_.load(); }));
-          }) {}
-    Tidying(const Tidying&) = delete;
-    Tidying& operator=(const Tidying&) = delete;
-    ~Tidying() {
-        {
-            const std::scoped_lock lock(mutex_);
-            stopping_ = true;
+/// Forgets the answers kept past their day, at the start and now and then, away from the requests. It stops
+/// with the server, in the middle of a turn if need be.
+std::jthread tidying(Backend& backend) {
+    return std::jthread([&backend](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            backend.forgetAgedAnswers([&] { return stop.stop_requested(); });
+            wake.wait_for(lock, stop, tidyingInterval, [] { return false; });
         }
-        wake_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::atomic<bool> stopping_ = false;
-    std::thread thread_;
-};
+    });
+}
 
 } // namespace
 
 struct BackendServer::Listener {
-    explicit Listener(Backend& backend) : hub{.backend = backend}, tidying(backend) {}
+    explicit Listener(Backend& backend) : hub{.backend = backend}, tidying(orvanta::tidying(backend)) {}
 
     Hub hub;
-    Tidying tidying;
+    std::jthread tidying;
     std::thread thread;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "shell/desktop.h"
-#include "shell/folder_lock.h"
+#include "app/folder_lock.h"
 #include "shell/frame_loop.h"
 #include "shell/log_file.h"
 #include "shell/music_player.h"

@@ -1,3 +1,4 @@
+#include "backend/balance.h"
 #include "backend/kept_answers.h"
 #include "backend/store.h"
 #include "backend/test_backend.h"
@@ -172,11 +173,13 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
     restart();
     const std::string body(200, 'x');
     for (int player = 0; player < players; ++player) {
+        clock.advance(balance::session::newGuestEvery);
         guest();
         asMe([&](Call& call) {
             for (int row = 0; row < answersKeptPerPlayer; ++row) {
                 call.transaction().store.run(
-                    "INSERT INTO kept_answers VALUES (?, ?, 'f', 200, ?, ?)",
+                    "INSERT INTO kept_answers (player, key, fingerprint, status, body, at) "
+                    "VALUES (?, ?, 'f', 200, ?, ?)",
                     {me.playerId, fmt::format("old{}", row), body, storedTime(call.now())});
             }
         });

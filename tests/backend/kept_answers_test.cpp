@@ -15,6 +15,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::int64_t price = 100;
+constexpr std::size_t largeAnswer = 100'000;
 
 struct Purchases {
     static constexpr std::string_view documentName = "purchases";
@@ -33,6 +34,11 @@ protected:
             return std::to_string(call.own<Purchases>().count += count);
         };
         rulebook.endpoints["Look"] = [](Call& call) { return std::to_string(call.gold()); };
+        // A purchase with a long answer, such as a whole snapshot.
+        rulebook.endpoints["BuyLarge"] = [](Call& call) {
+            call.charge(price, "test");
+            return std::to_string(++call.own<Purchases>().count) + std::string(largeAnswer, ' ');
+        };
         restart();
         guest();
         setGold(10 * price);
@@ -134,7 +140,9 @@ TEST_F(KeptAnswers, AnAnswerIsKeptForADay) {
 }
 
 TEST_F(KeptAnswers, AKeyIsShortPrintableAsciiAndTheArgumentsInTheQueryCount) {
-    for (const std::string& key : {std::string(256, 'k'), std::string("caf\xC3\xA9"), std::string("a\tb")}) {
+    for (const std::string& key :
+         {std::string(256, 'k'), std::string("caf\xC3\xA9"), std::string("a\tb"), std::string("a\x7F"),
+          std::string(" "), std::string("   "), std::string(" a"), std::string("a ")}) {
         const HttpResponse refused = buy(key);
         EXPECT_EQ(refused.status, 400) << key;
         EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 400);
@@ -158,6 +166,37 @@ TEST_F(KeptAnswers, APlayerKeepsTheNewestAnswersOnly) {
     EXPECT_EQ(keptAnswers(), answersKeptPerPlayer);
     EXPECT_EQ(buy("k4").body, std::to_string(answersKeptPerPlayer + 6)) << "forgotten, so run again";
     EXPECT_EQ(buy("k6").body, "7") << "still kept";
+}
+
+TEST_F(KeptAnswers, APlayersAnswersAreBoundedInBytesToo) {
+    constexpr int calls = 100;
+    setGold(calls * price);
+    for (int call = 0; call < calls; ++call) {
+        ASSERT_EQ(tryCall(fmt::format("k{}", call), "BuyLarge", "{}").status, 200);
+    }
+    std::int64_t bytes = 0;
+    asMe([&](Call& call) {
+        bytes = call.transaction().store.number("SELECT sum(length(body)) FROM kept_answers");
+    });
+    EXPECT_LE(bytes, answerBytesKeptPerPlayer);
+    EXPECT_GT(bytes, answerBytesKeptPerPlayer - 2 * std::int64_t{largeAnswer});
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(tryCall(fmt::format("k{}", calls - 1), "BuyLarge", "{}").status, 200) << "the newest is kept";
+    EXPECT_EQ(tryCall("k0", "BuyLarge", "{}").status, 422) << "the earliest is forgotten, and so run again";
+}
+
+TEST_F(KeptAnswers, TheEarliestKeptGoFirstWhateverTheClockSays) {
+    setGold(2000 * price);
+    clock.advance(30min);
+    for (int call = 0; call < answersKeptPerPlayer; ++call)
+        ASSERT_EQ(buy(fmt::format("k{}", call)).status, 200);
+    clock.set(clock.now() - 20min);
+    const std::int64_t before = gold();
+    ASSERT_EQ(buy("again").status, 200);
+    EXPECT_EQ(buy("again").status, 200);
+    EXPECT_EQ(before - gold(), price) << "the answer just kept is not the one that goes";
+    EXPECT_EQ(keptAnswers(), answersKeptPerPlayer);
+    EXPECT_EQ(buy("k0").body, std::to_string(answersKeptPerPlayer + 2)) << "the earliest kept went";
 }
 
 /// The database file with its write-ahead log, if any is left.

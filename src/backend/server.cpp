@@ -47,9 +47,9 @@ constexpr std::chrono::seconds idleTimeout{5};
 constexpr std::chrono::seconds writeTimeout{10};
 constexpr std::chrono::milliseconds idleSweepInterval{250};
 /// After a refusal, what the client may still send is read and dropped for a while, so that it hears the
-/// answer rather than a reset.
+/// answer rather than a reset: a simple client sends all of a large body before it reads.
 constexpr std::chrono::seconds lingerTimeout{2};
-constexpr std::size_t largestLinger = 8 << 20;
+constexpr std::size_t largestLinger = 64 << 20;
 constexpr std::size_t drainSize = 64 << 10;
 constexpr std::chrono::milliseconds acceptRetry{50};
 /// Files kept for the database, the game's own files and its connections elsewhere.

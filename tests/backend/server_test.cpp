@@ -13,6 +13,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <thread>
 
 namespace orvanta {
 namespace {
@@ -60,6 +61,26 @@ public:
             sent += static_cast<std::size_t>(written);
         }
         return sent;
+    }
+
+    /// One answer, on a connection that stays open. Empty when the back end hangs up first.
+    std::string receiveAnswer() const {
+        std::string received;
+        std::array<char, 4096> buffer{};
+        const auto whole = [&] {
+            const std::size_t end = received.find("\r\n\r\n");
+            if (end == std::string::npos) return false;
+            const std::size_t length = received.find("Content-Length: ");
+            const std::size_t body =
+                length == std::string::npos ? 0 : std::stoul(received.substr(length + 16));
+            return received.size() >= end + 4 + body;
+        };
+        while (!whole()) {
+            const ssize_t size = ::recv(socket_, buffer.data(), buffer.size(), 0);
+            if (size <= 0) return {};
+            received.append(buffer.data(), static_cast<std::size_t>(size));
+        }
+        return received;
     }
 
     /// All that comes until the back end hangs up.
@@ -139,8 +160,8 @@ TEST_F(Server, RefusesABodyOverTheLimitHoweverItIsSentAndBeforeItIsRead) {
     flood.send(fmt::format("POST /v1/auth/anonymous HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n", host));
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 16, std::string(1 << 16, 'x'));
     std::size_t sent = 0;
-    for (int piece = 0; piece < 1600 && flood.send(chunk) == chunk.size(); ++piece) sent += chunk.size();
-    EXPECT_LT(sent, 50u << 20);
+    for (int piece = 0; piece < 3200 && flood.send(chunk) == chunk.size(); ++piece) sent += chunk.size();
+    EXPECT_LT(sent, 100u << 20);
     expectRefusal(answerOf(flood.receiveAll()), 413);
 
     auto client = connect(server.address());
@@ -198,18 +219,62 @@ TEST_F(Server, RefusesARequestWhoseHeadersTwoReadersCouldReadDifferently) {
     const std::string own = fmt::format("Host: 127.0.0.1:{}\r\n", port);
     const std::string ownOrigin = fmt::format("Origin: http://127.0.0.1:{}\r\n", port);
     const std::string body = "{}";
-    const std::vector<std::string> twice{
-        own + "Host: rebound.example\r\n",
-        own + own,
-        own + ownOrigin + "Origin: https://pages.example\r\n",
-        own + "Content-Length: 2\r\nContent-Length: 2\r\n",
-        own + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n",
+    const std::vector<std::pair<std::string, int>> cases{
+        {own + "Host: rebound.example\r\n", 400},
+        {own + own, 400},
+        {own + ownOrigin + "Origin: https://pages.example\r\n", 400},
+        {own + "Content-Length: 2\r\nContent-Length: 2\r\n", 400},
+        {own + "Content-Length: 2, 2\r\n", 400},
+        {own + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", 400},
+        {own + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n", 400},
+        {own + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", 400},
+        {own + "Transfer-Encoding: chunked, chunked\r\n", 400},
+        {own + "Transfer-Encoding: gzip, chunked\r\n", 501},
+        {own + "Transfer-Encoding: gzip\r\n", 501},
+        {own + "Idempotency-Key: a1\r\nIdempotency-Key: b2\r\n", 400},
+        {own + "Authorization: Bearer one\r\nAuthorization: Bearer two\r\n", 400},
     };
-    for (const std::string& headers : twice) {
+    for (const auto& [headers, status] : cases) {
+        SCOPED_TRACE(headers);
         expectRefusal(exchangeOnce(port, "POST /v1/auth/anonymous HTTP/1.1\r\n" + headers +
                                              "Connection: close\r\n\r\n" + body),
-                      400);
+                      status);
     }
+    const auto chunked = exchangeOnce(port, "POST /v1/auth/anonymous HTTP/1.1\r\n" + own +
+                                                "Transfer-Encoding: Chunked\r\nConnection: close\r\n\r\n"
+                                                "2\r\n{}\r\n0\r\n\r\n");
+    EXPECT_EQ(chunked.status, 200) << chunked.body;
+}
+
+TEST_F(Server, AClientThatSendsAllOfALargeBodyFirstStillHearsItsRefusal) {
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    for (const std::size_t size : {10 << 20, 32 << 20}) {
+        const RawConnection client(port);
+        // As a simple client does: all of the request, and only then the answer.
+        const std::string header = fmt::format(
+            "POST /v1/auth/anonymous HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n\r\n", port,
+            size);
+        ASSERT_EQ(client.send(header + std::string(size, 'x')), header.size() + size)
+            << "reset while it sent";
+        expectRefusal(answerOf(client.receiveAll()), 413);
+    }
+}
+
+TEST_F(Server, ARequestMustArriveWithinTheIdleTimeFromWhenItsConnectionFellIdle) {
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    const RawConnection connection(port);
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+    connection.send("GET /v1/status HTTP/1.1\r\n" + host + "\r\n");
+    ASSERT_EQ(answerOf(connection.receiveAnswer()).status, 200);
+    std::this_thread::sleep_for(4s);
+    connection.send("POST /v1/auth/anonymous HTTP/1.1\r\n" + host + "Content-Length: 10\r\n\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(connection.receiveAll(), "");
+    // It is closed a second after its header, at the end of the idle time; from the header on, it would be 5
+    // s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
 }
 
 TEST_F(Server, IdleConnectionsNeitherStallOthersNorStayForLong) {

@@ -1,6 +1,7 @@
 #include "backend/server.h"
 #include "backend/store.h"
 #include "backend/test_backend.h"
+#include "backend/transaction.h"
 #include "session/records.h"
 
 #include <fmt/core.h>
@@ -379,6 +380,43 @@ TEST_F(ServerUnderLoad, AFloodOfWrongPasswordsLeavesTheOtherPlayersAlone) {
     }
 }
 
+TEST_F(Server, TheTidyingRunsAtTheStartAndStopsWithTheServer) {
+    guest();
+    const auto keep = [&](std::int64_t count) {
+        asMe([&](Call& call) {
+            call.transaction().store.run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                "INSERT INTO kept_answers (player, key, fingerprint, status, body, at) "
+                "SELECT ?2, 'old' || i, 'f', 200, 'x', ?3 FROM n",
+                {count, me.playerId, storedTime(call.now())});
+        });
+        clock.advance(24h);
+    };
+    const auto kept = [&] {
+        std::int64_t count = 0;
+        asMe([&](Call& call) {
+            count = call.transaction().store.number("SELECT count(*) FROM kept_answers");
+        });
+        return count;
+    };
+
+    keep(300);
+    {
+        const BackendServer server(*backend);
+        const auto patience = std::chrono::steady_clock::now() + 10s;
+        while (kept() > 0 && std::chrono::steady_clock::now() < patience) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(kept(), 0);
+    }
+
+    // Far more than it forgets in the moment that the server lives.
+    keep(100'000);
+    std::optional<BackendServer>(std::in_place, *backend).reset();
+    const std::int64_t left = kept();
+    EXPECT_GT(left, 0);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(kept(), left) << "nothing goes on after the server";
+}
+
 TEST_F(Server, AnIdleConnectionDoesNotDelayTheExit) {
     std::optional<BackendServer> server(*backend);
     auto client = connect(server->address());
@@ -575,6 +613,60 @@ TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) 
     // The event loop keeps a small record of each socket it has had, for the next one.
     EXPECT_LT(after - before, 10 * 1024);
     EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
+}
+
+/// The start of a request whose body never comes, as a client sends it that holds a connection on purpose.
+std::string headerOnly(int port) {
+    return fmt::format(
+        "POST /v1/auth/anonymous HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 1000\r\n\r\n", port);
+}
+
+TEST_F(Server, AtTheCapTheConnectionsThatProveLeastGoFirstAndAPlayersLast) {
+    const ScratchFolder folder;
+    // Leaves room for 32 connections.
+    Program program(folder.path, 64);
+    const std::string address = program.address();
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    const std::string token =
+        fromJson<SessionGrant>(connect(address).Post("/v1/auth/anonymous", "{}", jsonType)->body).accessToken;
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+    const auto ask = [&](const RawConnection& connection, const std::string& headers = {}) {
+        connection.send("GET /v1/player/name HTTP/1.1\r\n" + host + headers + "\r\n");
+        return answerOf(connection.receiveAnswer()).status;
+    };
+
+    const RawConnection playing(port);
+    ASSERT_EQ(ask(playing, "Authorization: Bearer " + token + "\r\n"), 200);
+    const RawConnection answered(port);
+    ASSERT_EQ(ask(answered), 401);
+    std::vector<std::unique_ptr<RawConnection>> holding;
+    for (int held = 0; held < 30; ++held) {
+        holding.push_back(std::make_unique<RawConnection>(port));
+        holding.back()->send(headerOnly(port));
+    }
+    // Each newcomer, which stays, takes the place of one that holds a header only, the longest held first.
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    for (int newcomer = 0; newcomer < 30; ++newcomer) {
+        newcomers.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_EQ(ask(*newcomers.back()), 401);
+        EXPECT_EQ(holding.at(newcomer)->receiveAll(), "") << newcomer;
+    }
+    // Then of the one answered for nobody that has waited longest, and only then of the player's.
+    newcomers.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_EQ(ask(*newcomers.back()), 401);
+    EXPECT_EQ(answered.receiveAll(), "");
+    EXPECT_EQ(ask(playing, "Authorization: Bearer " + token + "\r\n"), 200)
+        << "the player's connection stays";
+}
+
+TEST_F(Server, TheProgramKeepsOffAFolderThatAGameOrAnotherBackEndHolds) {
+    const ScratchFolder folder;
+    Program first(folder.path);
+    ASSERT_THAT(first.readLine(), testing::StartsWith("Listening on "));
+    Program second(folder.path);
+    EXPECT_THAT(second.readLine(), HasSubstr("already running with this folder"));
+    EXPECT_EQ(second.end(0), 1);
+    EXPECT_EQ(first.end(SIGTERM), 0);
 }
 
 TEST_F(Server, TheProgramGivesUpInOneLineAndTouchesNoSave) {

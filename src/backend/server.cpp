@@ -14,6 +14,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -58,6 +59,7 @@ constexpr std::size_t fewestConnections = 16;
 /// An idle connection costs some kilobytes.
 constexpr std::size_t mostConnectionsEver = 10'000;
 constexpr std::chrono::minutes tidyingInterval{10};
+constexpr std::size_t crowdWorthGivingBack = 256;
 
 struct Refusal {
     http::status status;
@@ -237,6 +239,8 @@ struct Hub {
     std::array<char, drainSize> drain{};
     /// Leaves files for the database and the game.
     std::size_t mostConnections = 0;
+    /// The most connections held since the memory was last given back.
+    std::size_t crowd = 0;
     bool stopping = false;
 };
 
@@ -478,6 +482,12 @@ void sweepIdle(Hub& hub) {
     const auto now = std::chrono::steady_clock::now();
     for (auto& line : hub.waiting) {
         while (!line.empty() && now - line.front()->idleSince >= idleTimeout) line.front()->close();
+    }
+    // The allocator keeps what a crowd of connections left, in pieces too small to give back by themselves.
+    hub.crowd = std::max(hub.crowd, hub.connections.size());
+    if (hub.crowd >= crowdWorthGivingBack && hub.connections.size() < hub.crowd / 2) {
+        ::malloc_trim(0);
+        hub.crowd = hub.connections.size();
     }
     hub.idleSweep.expires_after(idleSweepInterval);
     hub.idleSweep.async_wait([&hub](beast::error_code waited) {

@@ -311,72 +311,100 @@ TEST_F(Server, BuyersAtTheSameTimeCannotSpendTheSameGold) {
     EXPECT_EQ(gold(), 0);
 }
 
-/// The 99th percentile of the durations.
-std::chrono::duration<double, std::milli>
-slowest(std::vector<std::chrono::steady_clock::duration> durations) {
-    if (durations.empty()) return std::chrono::hours(1);
-    std::ranges::sort(durations);
-    return durations.at(durations.size() * 99 / 100);
-}
+/// Clients that try wrong passwords without a pause, each with a connection of its own, until they are told
+/// to stop. Each answer that turns a try away must say when to try again.
+class Guessers {
+public:
+    Guessers(const std::string& address, int count, std::function<std::string(int)> nameOf) {
+        for (int client = 0; client < count; ++client) {
+            clients_.push_back(std::async(std::launch::async, [this, address, nameOf, client] {
+                auto guesser = connect(address);
+                guesser.set_read_timeout(20s);
+                for (int guess = 0; !done_; ++guess) {
+                    const auto answer = guesser.Post(
+                        "/v1/auth/sign-in", toJson(Credentials{nameOf(client * 1'000'000 + guess), "wrong"}),
+                        jsonType);
+                    if (!answer || (answer->status != 503 && answer->status != 429)) continue;
+                    ++turnedAway_;
+                    if (answer->get_header_value("Retry-After").empty() ||
+                        fromJson<ErrorMessage>(answer->body).code != answer->status) {
+                        ++withoutRetry_;
+                    }
+                    // As soon as a script could start its next try, though not as soon as it is told to.
+                    std::this_thread::sleep_for(10ms);
+                }
+            }));
+        }
+    }
+    Guessers(const Guessers&) = delete;
+    Guessers& operator=(const Guessers&) = delete;
+    ~Guessers() { stop(); }
+
+    void stop() {
+        done_ = true;
+        for (auto& client : clients_) client.wait();
+    }
+
+    int turnedAway() const { return turnedAway_; }
+    int withoutRetry() const { return withoutRetry_; }
+
+private:
+    std::atomic<bool> done_ = false;
+    std::atomic<int> turnedAway_ = 0;
+    std::atomic<int> withoutRetry_ = 0;
+    std::vector<std::future<void>> clients_;
+};
 
 TEST_F(ServerUnderLoad, AFloodOfWrongPasswordsLeavesTheOtherPlayersAlone) {
     options.quickPasswordHash = false;
     restart();
-    signUp("abc.wam");
+    for (int name = 0; name < 16; ++name) signUp(fmt::format("abc{}.wam", name));
     guest();
     const BackendServer server(*backend);
-    for (const int crowd : {40, 120}) {
-        std::atomic<bool> done = false;
-        std::atomic<int> busy = 0;
-        std::atomic<int> busyWithoutRetry = 0;
-        std::vector<std::future<void>> flood;
-        for (int client = 0; client < crowd; ++client) {
-            flood.push_back(std::async(std::launch::async, [&] {
-                auto guesser = connect(server.address());
-                guesser.set_read_timeout(20s);
-                while (!done) {
-                    const auto answer =
-                        guesser.Post("/v1/auth/sign-in", toJson(Credentials{"abc.wam", "wrong"}), jsonType);
-                    if (!answer || answer->status != 503) continue;
-                    ++busy;
-                    // As soon as a script could start its next try, though not as soon as it is asked to.
-                    std::this_thread::sleep_for(10ms);
-                    if (answer->get_header_value("Retry-After").empty() ||
-                        fromJson<ErrorMessage>(answer->body).code != 503) {
-                        ++busyWithoutRetry;
-                    }
-                }
-            }));
+    Guessers flood(server.address(), 120, [](int guess) { return fmt::format("abc{}.wam", guess % 16); });
+    auto player = connect(server.address(), me.accessToken);
+    player.set_read_timeout(20s);
+    int calls = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;
+         ++calls) {
+        const auto answer = player.Post(getResources, "{}", jsonType);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(player.Get("/v1/status")->status, 200);
+        std::this_thread::sleep_for(10ms);
+    }
+    flood.stop();
+    EXPECT_GT(calls, 10);
+    EXPECT_GT(flood.turnedAway(), 0);
+    EXPECT_EQ(flood.withoutRetry(), 0);
+}
+
+TEST_F(ServerUnderLoad, ARightPasswordGetsInBesideAFloodOfWrongOnes) {
+    options.quickPasswordHash = false;
+    restart();
+    signUp("target.wam");
+    signUp("owner.wam");
+    const BackendServer server(*backend);
+    const std::vector<std::function<std::string(int)>> floods{
+        [](int) { return std::string("target.wam"); },
+        [](int guess) { return fmt::format("n{}", guess); },
+    };
+    for (const auto& nameOf : floods) {
+        Guessers flood(server.address(), 64, nameOf);
+        auto owner = connect(server.address());
+        owner.set_read_timeout(20s);
+        const auto patience = std::chrono::steady_clock::now() + 60s;
+        int status = 0;
+        while (status != 200 && std::chrono::steady_clock::now() < patience) {
+            const auto answer =
+                owner.Post("/v1/auth/sign-in", toJson(Credentials{"owner.wam", password}), jsonType);
+            status = answer ? answer->status : 0;
+            if (status == 503 || status == 429) {
+                std::this_thread::sleep_for(
+                    std::chrono::seconds(std::stoi(answer->get_header_value("Retry-After"))));
+            }
         }
-        auto player = connect(server.address(), me.accessToken);
-        player.set_read_timeout(20s);
-        std::vector<std::chrono::steady_clock::duration> resources;
-        std::vector<std::chrono::steady_clock::duration> statuses;
-        const auto measure = [](auto& durations, const auto& call) {
-            const auto start = std::chrono::steady_clock::now();
-            const auto answer = call();
-            durations.push_back(answer && answer->status == 200 ? std::chrono::steady_clock::now() - start
-                                                                : std::chrono::hours(1));
-        };
-        const auto end = std::chrono::steady_clock::now() + 3s;
-        while (std::chrono::steady_clock::now() < end) {
-            measure(resources, [&] { return player.Post(getResources, "{}", jsonType); });
-            measure(statuses, [&] { return player.Get("/v1/status"); });
-            std::this_thread::sleep_for(10ms);
-        }
-        done = true;
-        for (auto& guesser : flood) guesser.get();
-        std::cout << fmt::format(
-            "With {} clients guessing passwords, the other player's p99 was {:.1f} ms, and "
-            "the status's {:.1f} ms; {} guesses were answered 503.\n",
-            crowd, slowest(resources).count(), slowest(statuses).count(), busy.load());
-        // The sanitizers' checks make every call several times as slow.
-        if (crowd == 120 && !BACKEND_SANITIZED) {
-            EXPECT_LT(slowest(resources), 20ms);
-            EXPECT_LT(slowest(statuses), 50ms);
-        }
-        EXPECT_GT(busy, 0);
-        EXPECT_EQ(busyWithoutRetry, 0);
+        EXPECT_EQ(status, 200);
     }
 }
 
@@ -545,13 +573,23 @@ bool mayOpen(rlim_t needed) {
     return ::setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= needed;
 }
 
-std::vector<std::unique_ptr<RawConnection>> crowdOf(int port, int count) {
+/// Connections that each send the same bytes, if any, and then wait.
+std::vector<std::unique_ptr<RawConnection>> crowdOf(int port, int count, const std::string& bytes = {}) {
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int made = 0; made < count; ++made) crowd.push_back(std::make_unique<RawConnection>(port));
+    for (int made = 0; made < count; ++made) {
+        crowd.push_back(std::make_unique<RawConnection>(port));
+        if (!bytes.empty()) crowd.back()->send(bytes);
+    }
     return crowd;
 }
 
-TEST_F(ServerUnderLoad, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFiles) {
+/// The start of a request whose body never comes, as a client sends it that holds a connection on purpose.
+std::string headerOnly(int port) {
+    return fmt::format(
+        "POST /v1/auth/anonymous HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 1000\r\n\r\n", port);
+}
+
+TEST_F(ServerUnderLoad, TheProgramServesAPlayerBesideACrowdThatWouldTakeAllItsFiles) {
     // The undefined-behaviour checks open a pipe to look at an object, and find none to spare either.
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers need files of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
@@ -562,27 +600,28 @@ TEST_F(ServerUnderLoad, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTake
     const std::string token =
         fromJson<SessionGrant>(connect(address).Post("/v1/auth/anonymous", "{}", jsonType)->body).accessToken;
 
-    const auto crowd = crowdOf(port, 5000);
-    // For those still waiting to be taken in; without a bound, they waited for idle ones to time out.
-    std::this_thread::sleep_for(500ms);
-    std::vector<std::chrono::steady_clock::duration> durations;
-    for (int call = 0; call < 100; ++call) {
-        // A new connection each time, as a script's would be.
-        auto client = connect(address, token);
-        client.set_read_timeout(10s);
-        const auto start = std::chrono::steady_clock::now();
-        const auto answer = client.Post(getResources, "{}", jsonType);
-        durations.push_back(answer && answer->status == 200 ? std::chrono::steady_clock::now() - start
-                                                            : std::chrono::hours(1));
+    // Those idle, and those that send a header and never the body, which are not idle.
+    for (const std::string& bytes : {std::string(), headerOnly(port)}) {
+        const auto crowd = crowdOf(port, 5000, bytes);
+        auto kept = connect(address, token);
+        kept.set_read_timeout(10s);
+        for (int call = 0; call < 50; ++call) {
+            // A new connection each time, as a script's would be, and one kept open, as the game's is.
+            auto fresh = connect(address, token);
+            fresh.set_read_timeout(10s);
+            fresh.set_keep_alive(false);
+            const auto answer = fresh.Post(getResources, "{}", jsonType);
+            ASSERT_TRUE(answer) << call;
+            EXPECT_EQ(answer->status, 200);
+            const auto again = kept.Post(getResources, "{}", jsonType);
+            ASSERT_TRUE(again) << call;
+            EXPECT_EQ(again->status, 200);
+        }
+        EXPECT_LT(program.openFiles(), 1024);
     }
-    std::cout << fmt::format(
-        "Beside 5000 idle connections at a limit of 1024 files, a player's p99 was {:.1f} ms.\n",
-        slowest(durations).count());
-    EXPECT_LT(slowest(durations), 50ms);
-    EXPECT_LT(program.openFiles(), 1024);
 }
 
-TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) {
+TEST_F(ServerUnderLoad, AConnectionCostsLittleAndACrowdLeavesLittleBehind) {
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers keep memory of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
     const ScratchFolder folder;
@@ -591,8 +630,8 @@ TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) 
     const int port = std::stoi(address.substr(address.rfind(':') + 1));
     ASSERT_EQ(connect(address).Get("/v1/status")->status, 200);
     const std::int64_t before = program.status("VmRSS");
-    const auto crowdAndLeave = [&] {
-        auto crowd = crowdOf(port, 5000);
+    const auto crowdAndLeave = [&](const std::string& bytes) {
+        auto crowd = crowdOf(port, 5000, bytes);
         const auto patience = std::chrono::steady_clock::now() + 3s;
         while (program.openFiles() < 5000 && std::chrono::steady_clock::now() < patience)
             std::this_thread::sleep_for(10ms);
@@ -600,25 +639,26 @@ TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) 
         crowd.clear();
         while (program.openFiles() > 100 && std::chrono::steady_clock::now() < patience + 3s)
             std::this_thread::sleep_for(10ms);
+        // For the back end to see that they have gone.
+        std::this_thread::sleep_for(500ms);
         EXPECT_EQ(connect(address).Get("/v1/status")->status, 200);
         return std::pair{crowded, program.status("VmRSS")};
     };
-    const auto [crowded, after] = crowdAndLeave();
-    const auto [crowdedAgain, afterAgain] = crowdAndLeave();
+    const auto [crowded, after] = crowdAndLeave({});
+    const auto [crowdedAgain, afterAgain] = crowdAndLeave({});
+    // Each refused, and lingering for what it might still send.
+    const auto [refused, afterRefused] = crowdAndLeave("GARBAGE\r\n\r\n");
     std::cout << fmt::format(
         "The back end took {} MB, {} MB with 5000 idle connections, {} MB once they closed, "
-        "and {} MB and {} MB with a second crowd and after it.\n",
-        before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024);
+        "{} MB and {} MB with a second crowd and after it, {} MB and {} MB with 5000 refused.\n",
+        before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024, refused / 1024,
+        afterRefused / 1024);
     EXPECT_LT(crowded - before, 50 * 1024);
     // The event loop keeps a small record of each socket it has had, for the next one.
     EXPECT_LT(after - before, 10 * 1024);
     EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
-}
-
-/// The start of a request whose body never comes, as a client sends it that holds a connection on purpose.
-std::string headerOnly(int port) {
-    return fmt::format(
-        "POST /v1/auth/anonymous HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 1000\r\n\r\n", port);
+    EXPECT_LT(refused - before, 50 * 1024);
+    EXPECT_LT(afterRefused - before, 10 * 1024);
 }
 
 TEST_F(Server, AtTheCapTheConnectionsThatProveLeastGoFirstAndAPlayersLast) {

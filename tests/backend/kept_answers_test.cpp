@@ -233,9 +233,9 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
     auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(buy("new").status, 200);
     const auto firstCall = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(firstCall, 100ms);
 
     // Nor does anyone else's while they go.
+    const auto forgettingStarts = std::chrono::steady_clock::now();
     auto forgetting = std::async(std::launch::async, [&] { backend->forgetAgedAnswers(); });
     std::chrono::steady_clock::duration longest{};
     int calls = 0;
@@ -246,15 +246,16 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
         ++calls;
     }
     forgetting.get();
-    EXPECT_LT(longest, 100ms) << "it takes some milliseconds here; the margin is for a busy machine";
+    const auto allOfIt = std::chrono::steady_clock::now() - forgettingStarts;
+    // Had they gone in one turn, or in the first call, a call would have waited for all of it.
+    EXPECT_LT(firstCall, allOfIt / 4);
+    EXPECT_LT(longest, allOfIt / 4);
+    EXPECT_GT(calls, 4);
     EXPECT_EQ(keptAnswers(), 1);
 
     restart();
     const std::uintmax_t emptied = databaseSize(options.databasePath);
-    std::cout << fmt::format("The first call took {:.1f} ms, the longest of {} calls while aged answers went "
-                             "{:.1f} ms; the file had {} KiB with them and {} KiB after.\n",
-                             std::chrono::duration<double, std::milli>(firstCall).count(), calls,
-                             std::chrono::duration<double, std::milli>(longest).count(), filled / 1024,
+    std::cout << fmt::format("The file had {} KiB with the aged answers and {} KiB after.\n", filled / 1024,
                              emptied / 1024);
     EXPECT_LT(emptied, filled / 10);
 }

@@ -312,7 +312,7 @@ void measureKeptBytes() {
     report("kept bytes", static_cast<double>(count.getColumn(1).getInt64()) / (1 << 20));
 }
 
-/// A simple client: all of a large body first, and only then the answer.
+/// A simple client: all of a large body first, and only then the answer, which it reads only if all was sent.
 int refusalsHeard(int port, std::size_t size) {
     int heard = 0;
     const std::string header = fmt::format(
@@ -320,9 +320,9 @@ int refusalsHeard(int port, std::size_t size) {
     const std::string body(size, 'x');
     for (int attempt = 0; attempt < 10; ++attempt) {
         const RawConnection client(port);
-        client.send(header);
-        client.send(body);
-        heard += client.receiveAll().starts_with("HTTP/1.1 413") ? 1 : 0;
+        // Such a client gives up when its sending is cut off.
+        const bool sent = client.send(header) == header.size() && client.send(body) == body.size();
+        heard += sent && client.receiveAll().starts_with("HTTP/1.1 413") ? 1 : 0;
     }
     return heard;
 }

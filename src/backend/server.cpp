@@ -405,6 +405,10 @@ private:
                           [self = shared_from_this()](beast::error_code failure, std::size_t) {
                               if (failure) return self->close();
                               self->shutDown(tcp::socket::shutdown_send);
+                              // What it lingers for is dropped unread, so the request and answer can go.
+                              self->parser_.reset();
+                              self->response_.reset();
+                              self->buffer_ = {};
                               self->lingerEnd_ = std::make_unique<asio::steady_timer>(
                                   self->hub_.network, std::chrono::steady_clock::now() + lingerTimeout);
                               self->stream_.expires_after(lingerTimeout);

@@ -289,7 +289,7 @@ private:
         interim_.reset();
         response_.reset();
         idleSince = std::chrono::steady_clock::now();
-        joinWaiting();
+        joinWaiting(standing_);
         if (buffer_.size() > 0) return readHeader();
         buffer_.shrink_to_fit();
         stream_.socket().async_wait(tcp::socket::wait_read,
@@ -299,7 +299,11 @@ private:
                                     });
     }
 
+    /// Once a request starts to arrive, the connection goes first at the cap until all of it is in, whatever
+    /// it carried before: otherwise a signed-in neighbour could hold many connections with a header each.
     void readHeader() {
+        leaveWaiting();
+        joinWaiting(Standing::Unproven);
         parser_ = std::make_unique<http::request_parser<http::string_body>>();
         parser_->body_limit(largestBody);
         parser_->header_limit(largestHeader);
@@ -309,14 +313,15 @@ private:
             [self = shared_from_this()](beast::error_code failure, std::size_t) { self->onHeader(failure); });
     }
 
-    void joinWaiting() {
-        auto& line = hub_.waiting.at(static_cast<std::size_t>(standing_));
-        waitingPlace_ = line.insert(line.end(), this);
+    void joinWaiting(Standing line) {
+        waitingLine_ = line;
+        auto& waiting = hub_.waiting.at(static_cast<std::size_t>(line));
+        waitingPlace_ = waiting.insert(waiting.end(), this);
     }
 
     void leaveWaiting() {
         if (waitingPlace_) {
-            hub_.waiting.at(static_cast<std::size_t>(standing_))
+            hub_.waiting.at(static_cast<std::size_t>(waitingLine_))
                 .erase(*std::exchange(waitingPlace_, std::nullopt));
         }
     }
@@ -438,6 +443,7 @@ private:
 
     Hub& hub_;
     Standing standing_ = Standing::Unproven;
+    Standing waitingLine_ = Standing::Unproven;
     std::optional<std::list<Connection*>::iterator> waitingPlace_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;

@@ -564,18 +564,25 @@ TEST_F(Server, AtTheCapTheConnectionsThatProveLeastGoFirstAndAPlayersLast) {
     ASSERT_EQ(ask(playing, "Authorization: Bearer " + token + "\r\n"), 200);
     const RawConnection answered(port);
     ASSERT_EQ(ask(answered), 401);
+    // Whatever a connection carried before, it proves nothing while its next request is half sent.
     std::vector<std::unique_ptr<RawConnection>> holding;
-    for (int held = 0; held < 30; ++held) {
+    holding.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_EQ(ask(*holding.back(), "Authorization: Bearer " + token + "\r\n"), 200);
+    holding.back()->send(headerOnly(port));
+    for (int held = 1; held < 30; ++held) {
         holding.push_back(std::make_unique<RawConnection>(port));
         holding.back()->send(headerOnly(port));
     }
     // Each newcomer, which stays, takes the place of one that holds a header only, the longest held first.
     std::vector<std::unique_ptr<RawConnection>> newcomers;
+    const auto start = std::chrono::steady_clock::now();
     for (int newcomer = 0; newcomer < 30; ++newcomer) {
         newcomers.push_back(std::make_unique<RawConnection>(port));
         ASSERT_EQ(ask(*newcomers.back()), 401);
         EXPECT_EQ(holding.at(newcomer)->receiveAll(), "") << newcomer;
     }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s)
+        << "each went at once, not at the end of its idle time";
     // Then of the one answered for nobody that has waited longest, and only then of the player's.
     newcomers.push_back(std::make_unique<RawConnection>(port));
     ASSERT_EQ(ask(*newcomers.back()), 401);

@@ -57,7 +57,7 @@ RawAnswer exchangeOnce(int port, std::string_view request) {
 }
 
 using Server = TestBackend;
-/// Tests that measure how long others wait: CTest runs them alone, so that no other test shares the machine.
+/// Tests that put a crowd beside a player, which need many files: CTest runs them alone.
 using ServerUnderLoad = TestBackend;
 
 TEST_F(Server, CarriesRequestsAndAnswersOverHttp) {
@@ -596,7 +596,7 @@ TEST_F(Server, TheProgramKeepsOffAFolderThatAGameOrAnotherBackEndHolds) {
     Program first(folder.path);
     ASSERT_THAT(first.readLine(), testing::StartsWith("Listening on "));
     Program second(folder.path);
-    EXPECT_THAT(second.readLine(), HasSubstr("already running with this folder"));
+    ASSERT_THAT(second.readLine(), HasSubstr("already running with this folder"));
     EXPECT_EQ(second.end(0), 1);
     EXPECT_EQ(first.end(SIGTERM), 0);
 }

@@ -103,15 +103,14 @@ std::vector<Target> serverTargets(const Figures& figures) {
         return fmt::format("{:.1f} {} alone", figures.at(measure).at(""), unit);
     };
     return {
-        {"server crowd", "A call beside 10,050 half-sent requests", "ms", 50,
-         alone("server crowd baseline", "ms")},
+        {"server crowd", "A call beside 10,050 half-sent", "ms", 50, alone("server crowd baseline", "ms")},
         {"server crowd failures", "  of which failed", "", 0, "none"},
-        {"sign-in beside loops", "A right sign-in beside 64 loops of wrong", "s", 10,
+        {"sign-in beside loops", "Right sign-in beside 64 wrong loops", "s", 10,
          alone("sign-in baseline", "s")},
-        {"guests in 20 s", "New guests in 20 s, as fast as they come", "", 200, "a few a device"},
+        {"guests in 20 s", "New guests in 20 s, flat out", "", 200, "a few a device"},
         {"refused memory", "Memory of 5,000 refused connections", "MiB", 50,
          alone("refused memory baseline", "MiB")},
-        {"kept bytes", "A player's kept answers, 3,000 purchases", "MiB", 4, "the bound"},
+        {"kept bytes", "Kept answers after 3,000 purchases", "MiB", 4, "the bound"},
     };
 }
 

@@ -70,7 +70,7 @@ Figures measure(int runs) {
 
     Figures figures;
     for (int run = 0; run < runs; ++run) {
-        for (const char* probe : {"bare-window", "start-up", "bare-window", "late-game"})
+        for (const char* probe : {"bare-window", "start-up", "bare-window", "late-game", "server"})
             rig.run(probe, figures);
     }
     return figures;
@@ -81,7 +81,7 @@ struct Target {
     const char* caption;
     const char* unit;
     double limit;
-    const char* rule;
+    std::string rule;
 };
 
 std::vector<Target> targetsBeside(double bareStart, double bareMemory) {
@@ -94,6 +94,23 @@ std::vector<Target> targetsBeside(double bareStart, double bareMemory) {
         {"catch-up", "Catching up 24 hours", "ms", frameMilliseconds, "one frame"},
         {"opening", "Opening a screen for the first time", "ms", 3 * frameMilliseconds, "three frames"},
         {"idle", "Processor time in an idle town", "%", 3, "of one core"},
+    };
+}
+
+/// The local back end beside a neighbour who abuses it, each against the same calls with no neighbour.
+std::vector<Target> serverTargets(const Figures& figures) {
+    const auto alone = [&](const char* measure, const char* unit) {
+        return fmt::format("{:.1f} {} alone", figures.at(measure).at(""), unit);
+    };
+    return {
+        {"server crowd", "A call beside 10,050 half-sent", "ms", 50, alone("server crowd baseline", "ms")},
+        {"server crowd failures", "  of which failed", "", 0, "none"},
+        {"sign-in beside loops", "Right sign-in beside 64 wrong loops", "s", 10,
+         alone("sign-in baseline", "s")},
+        {"guests in 20 s", "New guests in 20 s, flat out", "", 200, "a few a device"},
+        {"refused memory", "Memory of 5,000 refused connections", "MiB", 50,
+         alone("refused memory baseline", "MiB")},
+        {"kept bytes", "Kept answers after 3,000 purchases", "MiB", 4, "the bound"},
     };
 }
 
@@ -120,6 +137,9 @@ bool judge(const Figures& figures, bool listSubjects) {
 
     bool allMet = true;
     for (const Target& target : targetsBeside(bareStart, bareMemory)) {
+        allMet &= judge(target, figures.at(target.measure), listSubjects);
+    }
+    for (const Target& target : serverTargets(figures)) {
         allMet &= judge(target, figures.at(target.measure), listSubjects);
     }
     return allMet;

@@ -13,8 +13,9 @@ if(NOT SOURCE_DIR)
     get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 endif()
 
-# The back end's program reads the same settings file as the game; it links them, not the game.
-set(allowed "backend/main.cpp -> app/settings_file.h")
+# The back end's program reads the same settings file as the game, and takes the same lock of its folder; it links
+# them, not the game.
+set(allowed "backend/main.cpp -> app/settings_file.h" "backend/main.cpp -> app/folder_lock.h")
 
 file(GLOB_RECURSE backend RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/backend/*.h" "${SOURCE_DIR}/src/backend/*.cpp")
 file(GLOB_RECURSE shared RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*rules*" "${SOURCE_DIR}/src/*records*"

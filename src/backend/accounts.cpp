@@ -17,8 +17,8 @@ namespace {
 constexpr const char* accessKind = "access";
 constexpr const char* refreshKind = "refresh";
 constexpr const char* deviceKind = "device";
-/// Stands for a renewal whose grant may be asked for again, under the hash of the access token it gave.
-constexpr const char* graceKind = "renewal grace";
+/// A refresh token that was renewed. Used again after its grace, it ends its session.
+constexpr const char* spentKind = "spent refresh";
 constexpr Instant never = Instant::max();
 
 constexpr std::size_t longestAccountName = 50;
@@ -81,29 +81,66 @@ PlayerId holderOf(Call& call, const char* kind, std::string_view token) {
     throw Refusal(Refusal::Unauthorized, fmt::format("The {} token is unknown or has expired.", kind));
 }
 
-SessionGrant grantAccess(Call& call, const PlayerId& player, std::string refreshToken,
-                         std::string accessToken = newToken()) {
+SessionGrant grantAccess(Call& call, const PlayerId& player, std::string refreshToken) {
     constexpr std::chrono::seconds life = balance::session::accessTokenLife;
     storeOf(call).run("DELETE FROM tokens WHERE expires <= ?", {storedTime(call.now())});
     return {.playerId = player,
             .playerName = call.playerName(player),
-            .accessToken = issueToken(call, accessKind, player, call.now() + life, std::move(accessToken)),
+            .accessToken = issueToken(call, accessKind, player, call.now() + life),
             .expiresIn = static_cast<int>(life.count()),
             .refreshToken = std::move(refreshToken)};
+}
+
+/// Ends every session of the player, and what is known of their renewals.
+void endSessions(Call& call, const PlayerId& player) {
+    storeOf(call).run("DELETE FROM tokens WHERE player = ? AND kind IN (?, ?, ?)",
+                      {player, accessKind, refreshKind, spentKind});
+    call.transaction().signIns.graces.erase(player);
 }
 
 /// A new sign-in ends the sessions that came before it, which could otherwise be renewed for ever.
 SessionGrant openSession(Call& call, const PlayerId& player) {
     const bool guest = call.userName(player).empty();
     const Instant end = guest ? never : call.now() + balance::session::refreshTokenLife;
-    storeOf(call).run("DELETE FROM tokens WHERE kind = ? AND player = ?", {refreshKind, player});
+    storeOf(call).run("DELETE FROM tokens WHERE kind IN (?, ?) AND player = ?",
+                      {refreshKind, spentKind, player});
+    call.transaction().signIns.graces.erase(player);
     return grantAccess(call, player, issueToken(call, refreshKind, player, end));
+}
+
+/// Counts a new guest against the allowance, which fills up with time to a few at once.
+void admitNewGuest(Call& call) {
+    using namespace balance::session;
+    SignInMemory& memory = call.transaction().signIns;
+    const Instant now = call.now();
+    const Duration since =
+        memory.guestsCountedAt ? std::max(Duration{}, now - *memory.guestsCountedAt) : Duration::max();
+    const double earned = std::chrono::duration<double>(since) / std::chrono::duration<double>(newGuestEvery);
+    memory.guestAllowance = std::min<double>(guestsAtOnce, memory.guestAllowance + earned);
+    memory.guestsCountedAt = now;
+    if (memory.guestAllowance < 1) {
+        const auto wait =
+            std::chrono::ceil<std::chrono::seconds>((1 - memory.guestAllowance) * newGuestEvery);
+        throw Refusal(Refusal::TooManyRequests, "Too many new guests of late. Try again shortly.", wait);
+    }
+    memory.guestAllowance -= 1;
+}
+
+/// A grace still open for a renewal made again with this spent token, whose new tokens are unused.
+const SignInMemory::Grace* graceOf(Call& call, const PlayerId& player, const std::string& spentHash) {
+    auto& graces = call.transaction().signIns.graces;
+    const auto grace = graces.find(player);
+    if (grace == graces.end() || grace->second.spentHash != spentHash || grace->second.ends <= call.now()) {
+        return nullptr;
+    }
+    return &grace->second;
 }
 
 } // namespace
 
 SessionGrant signInGuest(Call& call, const std::string& deviceToken) {
     if (const auto guest = findHolder(call, deviceKind, deviceToken)) return openSession(call, *guest);
+    admitNewGuest(call);
     SessionGrant grant = openSession(call, addPlayer(call));
     if (deviceToken.size() == tokenLength) {
         // It is from another database. Replacing it would cut the guest off from their town there.
@@ -140,43 +177,48 @@ SessionGrant signIn(Call& call, const Credentials& credentials, const std::strin
     return openSession(call, account->text(0));
 }
 
-SessionGrant renewSession(Call& call, const std::string& refreshToken) {
-    // Worked out from the old token, so that a renewal made again gives the same grant.
-    std::string accessToken = derivedToken(refreshToken, "access");
-    std::string newRefreshToken = derivedToken(refreshToken, "refresh");
-    const auto holder = findHolder(call, refreshKind, refreshToken);
-    if (!holder) {
-        // A renewal whose answer was lost, made again while the new tokens are unused.
-        const auto grace = findHolder(call, graceKind, accessToken);
-        const auto access = storeOf(call).first("SELECT expires FROM tokens WHERE hash = ? AND kind = ?",
-                                                {tokenHash(accessToken), accessKind});
-        if (!grace || !access || findHolder(call, refreshKind, newRefreshToken) != grace) {
-            throw Refusal(Refusal::Unauthorized, "The refresh token is unknown or has expired.");
+std::optional<SessionGrant> renewSession(Call& call, const std::string& refreshToken) {
+    const std::string spentHash = tokenHash(refreshToken);
+    if (const auto spender = findHolder(call, spentKind, refreshToken)) {
+        // A renewal whose answer was lost, made again while its new tokens are unused.
+        if (const auto* grace = graceOf(call, *spender, spentHash)) {
+            SessionGrant again = grace->grant;
+            again.expiresIn = static_cast<int>(
+                std::chrono::ceil<std::chrono::seconds>(grace->accessEnds - call.now()).count());
+            return again;
         }
-        const auto left =
-            std::chrono::ceil<std::chrono::seconds>(fromStoredTime(access->number(0)) - call.now());
-        return {.playerId = *grace,
-                .playerName = call.playerName(*grace),
-                .accessToken = std::move(accessToken),
-                .expiresIn = static_cast<int>(left.count()),
-                .refreshToken = std::move(newRefreshToken)};
+        endSessions(call, *spender);
+        if (const auto& log = call.transaction().signIns.log) {
+            log(fmt::format("The session of player {} was ended: a refresh token that had been renewed "
+                            "was used again.",
+                            *spender));
+        }
+        return std::nullopt;
     }
-    const Store::Parameters token{tokenHash(refreshToken), refreshKind};
+    const PlayerId holder = holderOf(call, refreshKind, refreshToken);
+    const Store::Parameters token{spentHash, refreshKind};
     // The session lives no longer for being renewed.
     const Instant end =
         fromStoredTime(storeOf(call).number("SELECT expires FROM tokens WHERE hash = ? AND kind = ?", token));
-    storeOf(call).run("DELETE FROM tokens WHERE hash = ? AND kind = ?", token);
-    SessionGrant grant =
-        grantAccess(call, *holder, issueToken(call, refreshKind, *holder, end, std::move(newRefreshToken)),
-                    std::move(accessToken));
-    issueToken(call, graceKind, *holder, call.now() + balance::session::renewalGrace, grant.accessToken);
+    storeOf(call).run("UPDATE tokens SET kind = ?, expires = ? WHERE hash = ? AND kind = ?",
+                      {spentKind, storedTime(std::min(end, call.now() + balance::session::spentTokenMemory)),
+                       spentHash, refreshKind});
+    SessionGrant grant = grantAccess(call, holder, issueToken(call, refreshKind, holder, end));
+    auto& graces = call.transaction().signIns.graces;
+    std::erase_if(graces, [&](const auto& entry) { return entry.second.ends <= call.now(); });
+    graces[holder] = {.spentHash = spentHash,
+                      .grant = grant,
+                      .accessEnds = call.now() + balance::session::accessTokenLife,
+                      .ends = call.now() + balance::session::renewalGrace};
     return grant;
 }
 
 PlayerId authorisedPlayer(Call& call, std::string_view accessToken) {
     PlayerId player = holderOf(call, accessKind, accessToken);
-    // Once the new token is used, the renewal that gave it was heard. Writes only that once.
-    storeOf(call).run("DELETE FROM tokens WHERE hash = ? AND kind = ?", {tokenHash(accessToken), graceKind});
+    // Once the new token is used, the renewal that gave it was heard.
+    auto& graces = call.transaction().signIns.graces;
+    const auto grace = graces.find(player);
+    if (grace != graces.end() && grace->second.grant.accessToken == accessToken) graces.erase(grace);
     return player;
 }
 

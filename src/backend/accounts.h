@@ -5,9 +5,28 @@
 #include "backend/call.h"
 #include "services/protocol.h"
 
+#include <functional>
+
 namespace orvanta {
 
-/// A device token that is empty or unknown makes a new guest.
+/// What the back end holds of sign-ins in memory alone. It is touched only in a transaction's turn.
+struct SignInMemory {
+    /// A player's last renewal, whose grant is given again to a try of it during the grace.
+    struct Grace {
+        std::string spentHash;
+        SessionGrant grant;
+        Instant accessEnds;
+        Instant ends;
+    };
+    std::map<PlayerId, Grace> graces;
+    /// New guests that may be made at `guestsCountedAt`; the allowance fills up again with time.
+    double guestAllowance = 0;
+    std::optional<Instant> guestsCountedAt;
+    /// Hears why a session was ended.
+    std::function<void(const std::string&)> log;
+};
+
+/// A device token that is empty or unknown makes a new guest, unless too many were made of late.
 SessionGrant signInGuest(Call& call, const std::string& deviceToken);
 /// Refuses the call unless an account could be opened with these credentials.
 void checkNewAccount(Call& call, const Credentials& credentials);
@@ -20,7 +39,9 @@ std::string passwordHashOf(Call& call, const std::string& userName);
 SessionGrant signIn(Call& call, const Credentials& credentials, const std::string& checkedHash);
 
 /// A new access token and a new refresh token, which ends when the old one would have. The old one ends now.
-SessionGrant renewSession(Call& call, const std::string& refreshToken);
+/// None when the token had been renewed already and its grace is over: the whole session then ends, for the
+/// token was copied, and both of its holders must sign in again.
+std::optional<SessionGrant> renewSession(Call& call, const std::string& refreshToken);
 
 /// Refuses the call unless the access token is good.
 PlayerId authorisedPlayer(Call& call, std::string_view accessToken);

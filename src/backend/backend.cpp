@@ -2,6 +2,7 @@
 
 #include "backend/accounts.h"
 #include "backend/kept_answers.h"
+#include "backend/password_queue.h"
 #include "backend/request.h"
 #include "backend/routes.h"
 #include "backend/secrets.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int statusInternalError = 500;
 constexpr int statusBusy = 503;
-/// Enough for a few players who sign in at once; a flood of wrong passwords finds it full.
-constexpr int longestPasswordQueue = 4;
 constexpr std::chrono::seconds retryAfter{2};
 /// Of aged answers, in one turn: a turn of its own takes a few milliseconds.
 constexpr int agedAnswersAtATime = 100;
@@ -54,12 +53,13 @@ public:
         : options_(std::move(options)), clock_(clock), rulebook_(std::move(rulebook)), random_(options_.seed),
           store_(options_.databasePath) {
         initialiseSecrets();
+        signIns_.log = options_.onFailure;
         rulebook_.switches = options_.switches;
     }
 
     void inTransaction(const std::function<void(Transaction&)>& work) {
         const std::scoped_lock turn(mutex_);
-        Transaction transaction(store_, documents_, rulebook_, random_, clock_.now());
+        Transaction transaction(store_, documents_, rulebook_, random_, signIns_, clock_.now());
         work(transaction);
         transaction.commit();
     }
@@ -89,10 +89,13 @@ public:
 
     HttpResponse handle(const HttpRequest& request) {
         Outcome outcome;
-        const auto refused = [&](Refusal::Code code, const std::string& message) {
+        const auto refused = [&](Refusal::Code code, const std::string& message,
+                                 std::chrono::seconds wait = {}) {
             const int status = code == Refusal::NotEnoughGold ? Refusal::Conflict : code;
-            return keepRefusal(
-                outcome, errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message));
+            HttpResponse refusal =
+                errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message);
+            if (wait > std::chrono::seconds{}) refusal.headers["Retry-After"] = std::to_string(wait.count());
+            return keepRefusal(outcome, std::move(refusal));
         };
         try {
             checkKey(request);
@@ -106,7 +109,7 @@ public:
             busy.headers["Retry-After"] = std::to_string(retryAfter.count());
             return busy;
         } catch (const Refusal& refusal) {
-            return refused(refusal.code, refusal.what());
+            return refused(refusal.code, refusal.what(), refusal.retryAfter);
         } catch (const ReadError& unreadable) {
             return refused(Refusal::BadRequest, unreadable.what());
         } catch (const std::exception& failure) {
@@ -142,28 +145,22 @@ private:
                 look(call);
             });
         };
-        const PasswordTurn turn(*this);
-        const std::scoped_lock oneAtATime(preparing_);
-        return routed->first->prepare({request, options_, glance});
+        const auto inTurn = [&](const std::string& name, const std::function<bool()>& work) {
+            try {
+                passwords_.serve(name, clock_.now(), work);
+            } catch (const PasswordQueue::Full&) {
+                throw Busy{};
+            } catch (const PasswordQueue::Slowed& slowed) {
+                throw Refusal(Refusal::TooManyRequests,
+                              "Too many wrong passwords for this name of late. Try again shortly.",
+                              slowed.wait);
+            }
+        };
+        return routed->first->prepare({request, options_, glance, inTurn});
     }
 
-    /// A place in the queue of password work, which is refused when the queue is full.
+    /// The queue of password work had no place for the request.
     struct Busy {};
-    class PasswordTurn {
-    public:
-        explicit PasswordTurn(Runner& runner) : runner_(runner) {
-            if (runner_.passwordWork_.fetch_add(1) >= longestPasswordQueue) {
-                --runner_.passwordWork_;
-                throw Busy{};
-            }
-        }
-        PasswordTurn(const PasswordTurn&) = delete;
-        PasswordTurn& operator=(const PasswordTurn&) = delete;
-        ~PasswordTurn() { --runner_.passwordWork_; }
-
-    private:
-        Runner& runner_;
-    };
 
     void dispatch(Transaction& transaction, const HttpRequest& request, const std::string& groundwork,
                   Outcome& outcome) {
@@ -225,10 +222,10 @@ private:
     Rulebook rulebook_;
     std::mutex mutex_;
     /// A password's hash takes a processor and 64 MiB of memory for a while. Three at a time made the other
-    /// players' slowest calls five times as slow as one at a time does, when sign-ins came in a flood.
-    std::mutex preparing_;
-    /// The password work being done or waiting. The threads that wait for it are not serving anyone else.
-    std::atomic<int> passwordWork_ = 0;
+    /// players' slowest calls five times as slow as one at a time does, when sign-ins came in a flood. The
+    /// threads that wait for it are not serving anyone else, so it has few places.
+    PasswordQueue passwords_;
+    SignInMemory signIns_;
     Random random_;
     Store store_;
     DocumentCache documents_;

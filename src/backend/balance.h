@@ -19,6 +19,21 @@ inline constexpr auto accessTokenLife = 1h;
 inline constexpr auto refreshTokenLife = 24h;
 /// How long a renewal whose answer was lost may be made again, while its new tokens are unused.
 inline constexpr auto renewalGrace = 60s;
+/// How long a refresh token that was renewed is still known, so that a later use of it, by a thief or the
+/// owner, ends its session.
+inline constexpr auto spentTokenMemory = 24h * 7;
+
+/// New guests: a person makes one a device, so a few at once, and then one every few seconds. A guest who
+/// comes back with their device token is always let in.
+inline constexpr int guestsAtOnce = 20;
+inline constexpr auto newGuestEvery = 3s;
+
+/// Password work waiting or under way, with one place for each account name.
+inline constexpr int passwordPlaces = 8;
+/// Wrong passwords in a row on one name before its tries are slowed down, and how far.
+inline constexpr int wrongPasswordsBeforeSlowDown = 5;
+inline constexpr auto firstSlowDown = 1s;
+inline constexpr auto longestSlowDown = 30s;
 
 /// In whole gold.
 inline constexpr int startingGold = 5000;

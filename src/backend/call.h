@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "services/function_protocol.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,12 +28,16 @@ public:
         Forbidden = 403,
         NotFound = 404,
         Conflict = 409,
+        TooManyRequests = 429,
         NotEnoughGold = 10001
     };
 
-    Refusal(Code refusalCode, const std::string& message) : std::runtime_error(message), code(refusalCode) {}
+    Refusal(Code refusalCode, const std::string& message, std::chrono::seconds wait = {})
+        : std::runtime_error(message), code(refusalCode), retryAfter(wait) {}
 
     Code code;
+    /// For a refusal that a later try would not meet, such as one of too many tries.
+    std::chrono::seconds retryAfter;
 };
 
 /// Refuses the call unless the game's state allows it.

@@ -19,8 +19,11 @@ constexpr std::int64_t surplusForgottenAtOnce = 10;
 void checkKey(const HttpRequest& request) {
     const std::string key = headerOf(request, idempotencyKeyHeader);
     const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-    require(key.size() <= longestKey && std::ranges::all_of(key, printable),
-            fmt::format("A key has at most {} characters of printable ASCII.", longestKey),
+    // Two readers could take " a" and "a" for one key or for two.
+    const bool trimmed = key.empty() || (key.front() != ' ' && key.back() != ' ');
+    require(key.size() <= longestKey && std::ranges::all_of(key, printable) && trimmed,
+            fmt::format("A key has at most {} characters of printable ASCII, and no space at either end.",
+                        longestKey),
             Refusal::BadRequest);
 }
 
@@ -49,26 +52,27 @@ void keepAnswer(Transaction& transaction, const KeyedCall& call, const HttpRespo
     const std::int64_t aged = storedTime(transaction.now - answersKeptFor);
     transaction.store.run("DELETE FROM kept_answers WHERE player = ? AND key = ? AND at <= ?",
                           {call.player, call.key, aged});
-    transaction.store.run("INSERT INTO kept_answers VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+    transaction.store.run("INSERT INTO kept_answers VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
+                          "(SELECT coalesce(max(written), 0) + 1 FROM kept_answers WHERE player = ?1), ?7) "
+                          "ON CONFLICT DO NOTHING",
                           {call.player, call.key, call.fingerprint, std::int64_t{answer.status}, answer.body,
-                           storedTime(transaction.now)});
-    // A few at a time, so that a call never waits long for it, even when a bound was lowered.
+                           storedTime(transaction.now), std::ssize(answer.body)});
+    // The earliest kept go first, a few at a time, so that a call never waits long for it, even when a bound
+    // was lowered.
     transaction.store.run(
-        "DELETE FROM kept_answers WHERE player = ?1 AND key IN (SELECT key FROM kept_answers "
-        "WHERE player = ?1 ORDER BY at, key LIMIT min(?3, max(0, (SELECT count(*) FROM "
-        "kept_answers WHERE player = ?1) - ?2)))",
-        {call.player, std::int64_t{answersKeptPerPlayer}, std::int64_t{surplusForgottenAtOnce}});
+        "DELETE FROM kept_answers WHERE player = ?1 AND key IN (SELECT key FROM (SELECT key, written, "
+        "row_number() OVER later AS place, sum(size) OVER later AS held FROM kept_answers WHERE player = ?1 "
+        "WINDOW later AS (ORDER BY written DESC, key DESC)) WHERE key != ?2 AND (place > ?3 OR held > ?4) "
+        "ORDER BY written, key LIMIT ?5)",
+        {call.player, call.key, std::int64_t{answersKeptPerPlayer}, answerBytesKeptPerPlayer,
+         surplusForgottenAtOnce});
 }
 
 bool forgetAgedAnswers(Transaction& transaction, int most) {
-    const auto aged =
-        transaction.store.run("SELECT player, key FROM kept_answers WHERE at <= ? LIMIT ?",
-                              {storedTime(transaction.now - answersKeptFor), std::int64_t{most}});
-    for (const Store::Row& row : aged) {
-        transaction.store.run("DELETE FROM kept_answers WHERE player = ? AND key = ?",
-                              {row.text(0), row.text(1)});
-    }
-    return std::ssize(aged) == most;
+    transaction.store.run("DELETE FROM kept_answers WHERE (player, key) IN "
+                          "(SELECT player, key FROM kept_answers WHERE at <= ? LIMIT ?)",
+                          {storedTime(transaction.now - answersKeptFor), std::int64_t{most}});
+    return transaction.store.number("SELECT changes()") == most;
 }
 
 } // namespace orvanta

@@ -19,11 +19,14 @@ struct KeyedCall {
     std::string fingerprint;
 };
 
-/// The answers kept of one player, the newest. A game has a few calls under way at a time.
+/// The answers kept of one player, the newest, in number and in bytes. A game has a few calls under way at a
+/// time, and an answer is some kilobytes.
 inline constexpr int answersKeptPerPlayer = 1000;
+inline constexpr std::int64_t answerBytesKeptPerPlayer = 4 << 20;
 inline constexpr std::size_t longestKey = 255;
 
-/// Refuses a key that is too long or not printable ASCII. No key is good too.
+/// Refuses a key that is too long, not printable ASCII, blank or with spaces at either end. No key is good
+/// too.
 void checkKey(const HttpRequest& request);
 
 /// None when the request carries no key.
@@ -33,7 +36,7 @@ std::optional<KeyedCall> keyedCall(const HttpRequest& request, PlayerId player);
 /// same key, as the client has then mixed up two calls.
 std::optional<HttpResponse> keptAnswer(Transaction& transaction, const KeyedCall& call);
 
-/// Keeps the answer, and forgets the player's oldest past the bound.
+/// Keeps the answer, and forgets the player's earliest kept past the bounds, though never this one.
 void keepAnswer(Transaction& transaction, const KeyedCall& call, const HttpResponse& answer);
 
 /// Forgets at most `most` answers, of any player, that are older than a day. Gives whether more may be left.

@@ -1,5 +1,6 @@
 // orvanta-backend: the local back end on its own, for games whose servicesAddress points at it.
 
+#include "app/folder_lock.h"
 #include "app/settings_file.h"
 #include "backend/backend.h"
 #include "backend/server.h"
@@ -54,6 +55,8 @@ void serve(const CommandLine& line) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const Folders folders = prepareFolders(line.dataDir);
+    // A game that runs with the folder has a back end of its own on it already.
+    const FolderLock lock(folders.data);
     const Settings settings = loadSettings(folders);
     std::random_device entropy;
     const WallClock clock;

@@ -43,7 +43,12 @@ HttpResponse authAnonymous(Exchange& exchange) {
 std::string hashNewPassword(const Preparation& preparation) {
     const auto credentials = bodyOf<Credentials>(preparation.request);
     preparation.glance([&](Call& call) { checkNewAccount(call, credentials); });
-    return passwordHash(credentials.password, preparation.options.quickPasswordHash);
+    std::string hash;
+    preparation.inTurn(credentials.username, [&] {
+        hash = passwordHash(credentials.password, preparation.options.quickPasswordHash);
+        return true;
+    });
+    return hash;
 }
 
 HttpResponse authSignUp(Exchange& exchange) {
@@ -55,7 +60,12 @@ std::string checkPassword(const Preparation& preparation) {
     const auto credentials = bodyOf<Credentials>(preparation.request);
     std::string hash;
     preparation.glance([&](Call& call) { hash = passwordHashOf(call, credentials.username); });
-    return !hash.empty() && passwordMatches(credentials.password, hash) ? hash : "";
+    // A name that no account has costs no work: the sign-up says which names are taken anyway.
+    if (hash.empty()) return "";
+    bool right = false;
+    preparation.inTurn(credentials.username,
+                       [&] { return right = passwordMatches(credentials.password, hash); });
+    return right ? hash : "";
 }
 
 HttpResponse authSignIn(Exchange& exchange) {
@@ -63,7 +73,15 @@ HttpResponse authSignIn(Exchange& exchange) {
 }
 
 HttpResponse authRenew(Exchange& exchange) {
-    return answerWith(renewSession(exchange.call, bodyOf<RenewalRequest>(exchange).refreshToken));
+    if (auto grant = renewSession(exchange.call, bodyOf<RenewalRequest>(exchange).refreshToken)) {
+        return answerWith(*grant);
+    }
+    // Answered as a refusal, though the end of the session is kept.
+    HttpResponse ended = answerWith(
+        ErrorMessage{Refusal::Unauthorized,
+                     "The session has ended, since its refresh token was used twice. Sign in again."});
+    ended.status = Refusal::Unauthorized;
+    return ended;
 }
 
 HttpResponse readName(Exchange& exchange) {

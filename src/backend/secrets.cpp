@@ -36,11 +36,6 @@ std::string newToken() {
     return base64(bytes);
 }
 
-std::string derivedToken(std::string_view token, std::string_view purpose) {
-    // The purpose goes first, so that no derived token is the hash that the store keeps of its origin.
-    return base64(digest(std::string(purpose) + '\n' + std::string(token)));
-}
-
 std::string tokenHash(std::string_view token) {
     return base64(digest(token));
 }

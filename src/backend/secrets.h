@@ -12,9 +12,6 @@ void initialiseSecrets();
 std::string newToken();
 inline constexpr std::size_t tokenLength = 43;
 
-/// A token that only the holder of `token` can work out, and another for each purpose.
-std::string derivedToken(std::string_view token, std::string_view purpose);
-
 /// What the store keeps in place of a token.
 std::string tokenHash(std::string_view token);
 

@@ -14,6 +14,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -23,7 +24,9 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <ranges>
 #include <set>
+#include <stop_token>
 #include <thread>
 
 namespace orvanta {
@@ -45,9 +48,9 @@ constexpr std::chrono::seconds idleTimeout{5};
 constexpr std::chrono::seconds writeTimeout{10};
 constexpr std::chrono::milliseconds idleSweepInterval{250};
 /// After a refusal, what the client may still send is read and dropped for a while, so that it hears the
-/// answer rather than a reset.
+/// answer rather than a reset: a simple client sends all of a large body before it reads.
 constexpr std::chrono::seconds lingerTimeout{2};
-constexpr std::size_t largestLinger = 8 << 20;
+constexpr std::size_t largestLinger = 64 << 20;
 constexpr std::size_t drainSize = 64 << 10;
 constexpr std::chrono::milliseconds acceptRetry{50};
 /// Files kept for the database, the game's own files and its connections elsewhere.
@@ -56,6 +59,7 @@ constexpr std::size_t fewestConnections = 16;
 /// An idle connection costs some kilobytes.
 constexpr std::size_t mostConnectionsEver = 10'000;
 constexpr std::chrono::minutes tidyingInterval{10};
+constexpr std::size_t crowdWorthGivingBack = 256;
 
 struct Refusal {
     http::status status;
@@ -77,16 +81,41 @@ struct OwnAddress {
     }
 };
 
-/// Fields that a request may have once at most, since two could be read differently by two readers.
-constexpr std::array singleFields{http::field::host, http::field::origin, http::field::content_length};
+/// Fields that a request may have once at most, since two could be read differently by two readers: one
+/// might charge the player of the first token or key, another the second.
+constexpr std::array<std::string_view, 6> singleFields{
+    "Host", "Origin", "Content-Length", "Authorization", "Transfer-Encoding", idempotencyKeyHeader};
+
+/// The one coding of a body that the back end reads.
+std::optional<Refusal> refusalOfCoding(std::string_view codings) {
+    bool chunkedOnce = false;
+    for (const auto coding : std::views::split(codings, ',')) {
+        const std::string_view name = trim(std::string_view(coding.begin(), coding.end()));
+        if (!equalsIgnoringCase(name, "chunked")) {
+            return Refusal{http::status::not_implemented, "A body may be sent as it is, or chunked alone."};
+        }
+        if (std::exchange(chunkedOnce, true)) {
+            return Refusal{http::status::bad_request, "The body is said to be chunked twice."};
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Refusal> refusalOf(const http::request_parser<http::string_body>::value_type& header,
                                  const OwnAddress& own) {
     const bool repeated =
-        std::ranges::any_of(singleFields, [&](http::field field) { return header.count(field) > 1; });
+        std::ranges::any_of(singleFields, [&](std::string_view field) { return header.count(field) > 1; });
     if (repeated ||
         (header.count(http::field::content_length) > 0 && header.count(http::field::transfer_encoding) > 0)) {
         return Refusal{http::status::bad_request, "The request has a header twice, or two lengths."};
+    }
+    const auto length = header.find(http::field::content_length);
+    if (length != header.end() && !std::ranges::all_of(length->value(), isAsciiDigit)) {
+        return Refusal{http::status::bad_request, "The length of the body is not one number."};
+    }
+    const auto coding = header.find(http::field::transfer_encoding);
+    if (coding != header.end()) {
+        if (auto refusal = refusalOfCoding(coding->value())) return refusal;
     }
     if (!own.isHost(header[http::field::host])) {
         return Refusal{http::status::forbidden, "This back end answers only at its own address."};
@@ -182,6 +211,17 @@ private:
 
 class Connection;
 
+/// Of the connections that are not being answered, which go first when a newcomer needs a place.
+enum class Standing {
+    /// Has not yet sent a whole request: a client that is slow on purpose looks just like this.
+    Unproven,
+    /// Has been answered, though never a signed-in player's call.
+    Answered,
+    /// Carries a signed-in player's calls. The one answered last goes last.
+    Playing,
+};
+constexpr std::size_t standings = 3;
+
 /// What the connections share.
 struct Hub {
     Backend& backend;
@@ -193,10 +233,14 @@ struct Hub {
     asio::steady_timer idleSweep{network};
     /// Touched on the network thread only.
     std::set<std::shared_ptr<Connection>> connections;
-    /// Those waiting for their next request, the longest waiting first.
-    std::list<Connection*> idle;
+    /// Those not being answered, by standing, each the longest waiting first.
+    std::array<std::list<Connection*>, standings> waiting;
+    /// For what refused requests still send, which is read and dropped. Any connection may read into it.
+    std::array<char, drainSize> drain{};
     /// Leaves files for the database and the game.
     std::size_t mostConnections = 0;
+    /// The most connections held since the memory was last given back.
+    std::size_t crowd = 0;
     bool stopping = false;
 };
 
@@ -232,7 +276,7 @@ public:
 
     void close() {
         const auto self = shared_from_this();
-        leaveIdle();
+        leaveWaiting();
         ignored_ = stream_.socket().close(ignored_);
         hub_.connections.erase(self);
     }
@@ -245,7 +289,7 @@ private:
         interim_.reset();
         response_.reset();
         idleSince = std::chrono::steady_clock::now();
-        idlePlace_ = hub_.idle.insert(hub_.idle.end(), this);
+        joinWaiting(standing_);
         if (buffer_.size() > 0) return readHeader();
         buffer_.shrink_to_fit();
         stream_.socket().async_wait(tcp::socket::wait_read,
@@ -255,7 +299,11 @@ private:
                                     });
     }
 
+    /// Once a request starts to arrive, the connection goes first at the cap until all of it is in, whatever
+    /// it carried before: otherwise a signed-in neighbour could hold many connections with a header each.
     void readHeader() {
+        leaveWaiting();
+        joinWaiting(Standing::Unproven);
         parser_ = std::make_unique<http::request_parser<http::string_body>>();
         parser_->body_limit(largestBody);
         parser_->header_limit(largestHeader);
@@ -265,12 +313,21 @@ private:
             [self = shared_from_this()](beast::error_code failure, std::size_t) { self->onHeader(failure); });
     }
 
-    void leaveIdle() {
-        if (idlePlace_) hub_.idle.erase(*std::exchange(idlePlace_, std::nullopt));
+    void joinWaiting(Standing line) {
+        waitingLine_ = line;
+        auto& waiting = hub_.waiting.at(static_cast<std::size_t>(line));
+        waitingPlace_ = waiting.insert(waiting.end(), this);
+    }
+
+    void leaveWaiting() {
+        if (waitingPlace_) {
+            hub_.waiting.at(static_cast<std::size_t>(waitingLine_))
+                .erase(*std::exchange(waitingPlace_, std::nullopt));
+        }
     }
 
     void onHeader(beast::error_code failure) {
-        leaveIdle();
+        // Still one that may go at the cap until its body is in, with the deadline of when it fell idle.
         if (failure == http::error::end_of_stream || failure == beast::error::timeout ||
             failure == asio::error::operation_aborted || failure == asio::error::connection_reset ||
             hub_.stopping) {
@@ -301,6 +358,7 @@ private:
     }
 
     void answer() {
+        leaveWaiting();
         answering_ = true;
         // Keeps the network running until the answer is sent.
         auto work = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(
@@ -321,6 +379,11 @@ private:
 
     void send() {
         answering_ = false;
+        if (response_->result_int() < 300 && parser_->get().count(http::field::authorization) > 0) {
+            standing_ = Standing::Playing;
+        } else if (standing_ == Standing::Unproven) {
+            standing_ = Standing::Answered;
+        }
         const bool again = response_->keep_alive() && !hub_.stopping;
         response_->keep_alive(again);
         response_->prepare_payload();
@@ -334,6 +397,7 @@ private:
 
     /// Answers with the protocol's error body, and ends the connection: what follows cannot be trusted.
     void refuse(const Refusal& refusal) {
+        leaveWaiting();
         response_ =
             std::make_unique<http::response<http::string_body>>(refusal.status, parser_->get().version());
         auto& response = *response_;
@@ -346,17 +410,28 @@ private:
                           [self = shared_from_this()](beast::error_code failure, std::size_t) {
                               if (failure) return self->close();
                               self->shutDown(tcp::socket::shutdown_send);
+                              // What it lingers for is dropped unread, so the request and answer can go.
+                              self->parser_.reset();
+                              self->response_.reset();
+                              self->buffer_ = {};
+                              self->lingerEnd_ = std::make_unique<asio::steady_timer>(
+                                  self->hub_.network, std::chrono::steady_clock::now() + lingerTimeout);
                               self->stream_.expires_after(lingerTimeout);
                               self->linger();
                           });
     }
 
+    /// Reads what the client still sends, up to a bound, and then no more, so that its sending stalls; the
+    /// connection is closed once the client hangs up or its time is over. Closed with much unread, it would
+    /// be reset, and the client would lose the answer before it read it.
     void linger() {
-        if (!drain_) drain_ = std::make_unique<std::array<char, drainSize>>();
-        stream_.async_read_some(asio::buffer(*drain_),
+        if (lingered_ > largestLinger) {
+            return lingerEnd_->async_wait([self = shared_from_this()](beast::error_code) { self->close(); });
+        }
+        stream_.async_read_some(asio::buffer(hub_.drain),
                                 [self = shared_from_this()](beast::error_code failure, std::size_t size) {
                                     self->lingered_ += size;
-                                    if (failure || self->lingered_ > largestLinger) return self->close();
+                                    if (failure) return self->close();
                                     self->linger();
                                 });
     }
@@ -367,7 +442,9 @@ private:
     }
 
     Hub& hub_;
-    std::optional<std::list<Connection*>::iterator> idlePlace_;
+    Standing standing_ = Standing::Unproven;
+    Standing waitingLine_ = Standing::Unproven;
+    std::optional<std::list<Connection*>::iterator> waitingPlace_;
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     // Held only while a request is read or answered, so that an idle connection costs little.
@@ -376,7 +453,7 @@ private:
     std::unique_ptr<http::response<http::string_body>> response_;
     bool answering_ = false;
     /// Only for a refused request's leftovers, so that an idle connection costs little.
-    std::unique_ptr<std::array<char, drainSize>> drain_;
+    std::unique_ptr<asio::steady_timer> lingerEnd_;
     std::size_t lingered_ = 0;
     beast::error_code ignored_;
 };
@@ -394,12 +471,14 @@ void acceptNext(Hub& hub) {
         // Without it, a small request waits for the acknowledgement of the last answer.
         failure = socket.set_option(tcp::no_delay(true), failure);
         if (hub.connections.size() >= hub.mostConnections) {
-            // The one that has waited longest for its next request is likely the one that will not send it.
-            if (hub.idle.empty()) {
+            // Of those of the lowest standing, the one that has waited longest is likely the one that will
+            // not send its request. When every one is being answered, the newcomer is turned away.
+            const auto line = std::ranges::find_if(hub.waiting, [](const auto& one) { return !one.empty(); });
+            if (line == hub.waiting.end()) {
                 failure = socket.close(failure);
                 return acceptNext(hub);
             }
-            hub.idle.front()->close();
+            line->front()->close();
         }
         const auto connection = std::make_shared<Connection>(hub, std::move(socket));
         hub.connections.insert(connection);
@@ -408,10 +487,18 @@ void acceptNext(Hub& hub) {
     });
 }
 
-/// Closes the connections that have waited too long for their next request, the longest waiting first.
+/// Closes the connections that have waited too long for their next request, or for all of it.
 void sweepIdle(Hub& hub) {
     const auto now = std::chrono::steady_clock::now();
-    while (!hub.idle.empty() && now - hub.idle.front()->idleSince >= idleTimeout) hub.idle.front()->close();
+    for (auto& line : hub.waiting) {
+        while (!line.empty() && now - line.front()->idleSince >= idleTimeout) line.front()->close();
+    }
+    // The allocator keeps what a crowd of connections left, in pieces too small to give back by themselves.
+    hub.crowd = std::max(hub.crowd, hub.connections.size());
+    if (hub.crowd >= crowdWorthGivingBack && hub.connections.size() < hub.crowd / 2) {
+        ::malloc_trim(0);
+        hub.crowd = hub.connections.size();
+    }
     hub.idleSweep.expires_after(idleSweepInterval);
     hub.idleSweep.async_wait([&hub](beast::error_code waited) {
         if (!waited && !hub.stopping) sweepIdle(hub);
@@ -427,43 +514,27 @@ void listen(tcp::acceptor& acceptor, int port) {
     acceptor.listen();
 }
 
-/// Forgets the answers kept past their day, now and then, away from the requests.
-class Tidying {
-public:
-    explicit Tidying(Backend& backend)
-        : thread_([this, &backend] {
-              std::unique_lock lock(mutex_);
-              do {
-                  lock.unlock();
-                  backend.forgetAgedAnswers([this] { return stopping_.load(); });
-                  lock.lock();
-              } while (!wake_.wait_for(lock, tidyingInterval, [this] { return stopping_.load(); }));
-          }) {}
-    Tidying(const Tidying&) = delete;
-    Tidying& operator=(const Tidying&) = delete;
-    ~Tidying() {
-        {
-            const std::scoped_lock lock(mutex_);
-            stopping_ = true;
+/// Forgets the answers kept past their day, at the start and now and then, away from the requests. It stops
+/// with the server, in the middle of a turn if need be.
+std::jthread tidying(Backend& backend) {
+    return std::jthread([&backend](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            backend.forgetAgedAnswers([&] { return stop.stop_requested(); });
+            wake.wait_for(lock, stop, tidyingInterval, [] { return false; });
         }
-        wake_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::atomic<bool> stopping_ = false;
-    std::thread thread_;
-};
+    });
+}
 
 } // namespace
 
 struct BackendServer::Listener {
-    explicit Listener(Backend& backend) : hub{.backend = backend}, tidying(backend) {}
+    explicit Listener(Backend& backend) : hub{.backend = backend}, tidying(orvanta::tidying(backend)) {}
 
     Hub hub;
-    Tidying tidying;
+    std::jthread tidying;
     std::thread thread;
 };
 

@@ -1,8 +1,11 @@
 #include "backend/store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -72,8 +75,39 @@ constexpr auto upgrades = std::to_array<const char*>({
     R"(
     CREATE INDEX kept_answers_by_time ON kept_answers (at);
 )",
+    // The order in which a player's answers were kept, which no setting of the clock changes, and their
+    // sizes. Those kept before are taken to have been kept in the order of their moments.
+    R"(
+    ALTER TABLE kept_answers ADD COLUMN written INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE kept_answers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
+    UPDATE kept_answers SET written = at, size = length(CAST(body AS BLOB));
+    DROP INDEX kept_answers_by_age;
+    CREATE INDEX kept_answers_by_writing ON kept_answers (player, written, size);
+)",
 });
 constexpr std::int64_t schemaVersion = 1 + std::ssize(upgrades);
+
+/// The files that SQLite keeps beside the database, which it makes with the database's own mode.
+constexpr std::array sideFiles{"", "-wal", "-shm", "-journal"};
+constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+
+/// The database holds password hashes, and a link could send its writes elsewhere. Makes the file, for the
+/// owner alone, if there is none; one that others could read is made the owner's alone.
+void guardFiles(const std::string& path) {
+    if (path == ":memory:") return;
+    for (const char* side : sideFiles) {
+        struct stat file{};
+        const std::string name = path + side;
+        if (::lstat(name.c_str(), &file) == 0 && S_ISLNK(file.st_mode))
+            throw std::runtime_error(fmt::format("{} is a symbolic link", name));
+        if (::lstat(name.c_str(), &file) == 0 && (file.st_mode & (S_IRWXG | S_IRWXO)) != 0 &&
+            ::chmod(name.c_str(), file.st_mode & ownerOnly) != 0)
+            throw std::runtime_error(fmt::format("{} cannot be made the owner's alone", name));
+    }
+    const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, ownerOnly);
+    if (made < 0) throw std::runtime_error("it cannot be opened");
+    ::close(made);
+}
 
 Store::Row readRow(const SQLite::Statement& statement) {
     Store::Row row;
@@ -88,7 +122,9 @@ Store::Row readRow(const SQLite::Statement& statement) {
 
 struct Store::Database {
     explicit Database(const std::string& path)
-        : sqlite(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMilliseconds) {}
+        : sqlite((guardFiles(path), path),
+                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                 busyTimeoutMilliseconds) {}
 
     SQLite::Statement& prepared(std::string_view sql) {
         const auto known = statements.find(sql);

@@ -19,8 +19,8 @@ std::shared_ptr<const void> DocumentCache::read(const DocumentKind& kind, const 
 }
 
 Transaction::Transaction(Store& database, DocumentCache& cache, const Rulebook& rules, Random& generator,
-                         Instant moment)
-    : store(database), rulebook(rules), random(generator), now(moment), cache_(cache) {
+                         SignInMemory& signIns, Instant moment)
+    : store(database), rulebook(rules), random(generator), signIns(signIns), now(moment), cache_(cache) {
     store.begin();
 }
 

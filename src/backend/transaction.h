@@ -5,6 +5,8 @@
 
 namespace orvanta {
 
+struct SignInMemory;
+
 /// A moment as the store keeps it, and back.
 constexpr std::int64_t storedTime(Instant moment) {
     return moment.time_since_epoch().count();
@@ -39,7 +41,7 @@ private:
 class Transaction {
 public:
     Transaction(Store& database, DocumentCache& cache, const Rulebook& rules, Random& generator,
-                Instant moment);
+                SignInMemory& signIns, Instant moment);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
@@ -59,6 +61,7 @@ public:
     Store& store;
     const Rulebook& rulebook;
     Random& random;
+    SignInMemory& signIns;
     const Instant now;
 
 private:

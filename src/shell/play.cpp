@@ -1,5 +1,6 @@
 #include "shell/play.h"
 
+#include "app/folder_lock.h"
 #include "app/game.h"
 #include "app/settings_file.h"
 #include "backend/backend.h"
@@ -7,7 +8,6 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "shell/desktop.h"
-#include "shell/folder_lock.h"
 #include "shell/frame_loop.h"
 #include "shell/log_file.h"
 #include "shell/music_player.h"

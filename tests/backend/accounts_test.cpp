@@ -1,9 +1,13 @@
+#include "backend/balance.h"
 #include "backend/secrets.h"
 #include "backend/test_backend.h"
 #include "backend/transaction.h"
 #include "services/chain_protocol.h"
 
+#include <fmt/core.h>
+
 #include <future>
+#include <thread>
 
 namespace orvanta {
 namespace {
@@ -87,6 +91,104 @@ TEST_F(Accounts, APasswordIsCheckedWithoutHoldingUpOtherPlayers) {
     EXPECT_LT(longest, checking / 2);
 }
 
+/// Accounts whose passwords take a while to check, so that their sign-ins wait in the queue together.
+class PasswordQueue : public TestBackend {
+protected:
+    void signUpSlowly(const std::string& name) {
+        signUp(name);
+        static const std::string slowHash = [&] {
+            // It no longer matches any password.
+            std::string hash = passwordHash(password, false);
+            return hash.replace(hash.find("m=65536,t=2"), 11, "m=8192,t=100");
+        }();
+        asMe([&](Call& call) {
+            call.transaction().store.run("UPDATE players SET password_hash = ? WHERE id = ?",
+                                         {slowHash, me.playerId});
+        });
+    }
+
+    HttpResponse signIn(const std::string& name, const std::string& with) {
+        return backend->handle({"POST", "/v1/auth/sign-in", {}, toJson(Credentials{name, with})});
+    }
+
+    std::future<HttpResponse> signInLater(const std::string& name) {
+        return std::async(std::launch::async, [this, name] { return signIn(name, "wrong"); });
+    }
+
+    /// Tries the name until the tries under way are done, and gives how many of all were turned away, each
+    /// with when to try again. The first try may come before the others have taken their places.
+    int turnedAway(const std::string& name, std::vector<std::future<HttpResponse>>& others) {
+        std::vector<HttpResponse> answers;
+        const auto underWay = [&] {
+            return std::ranges::any_of(
+                others, [](auto& one) { return one.wait_for(0s) != std::future_status::ready; });
+        };
+        while (underWay()) {
+            answers.push_back(signIn(name, password));
+            std::this_thread::sleep_for(1ms);
+        }
+        for (auto& other : others) answers.push_back(other.get());
+        int busy = 0;
+        for (const HttpResponse& answer : answers) {
+            if (answer.status != 503) continue;
+            ++busy;
+            EXPECT_EQ(answer.headers.at("Retry-After"), "2");
+            EXPECT_EQ(fromJson<ErrorMessage>(answer.body).code, 503);
+        }
+        return busy;
+    }
+};
+
+TEST_F(PasswordQueue, EachNameHasOnePlaceAndTheQueueAFew) {
+    for (int name = 0; name < balance::session::passwordPlaces; ++name)
+        signUpSlowly(fmt::format("n{}", name));
+    const std::string last = fmt::format("n{}", balance::session::passwordPlaces);
+    signUp(last);
+
+    std::vector<std::future<HttpResponse>> first;
+    first.push_back(signInLater("n0"));
+    EXPECT_GT(turnedAway("n0", first), 0) << "a second try on a name waits for none";
+
+    std::vector<std::future<HttpResponse>> full;
+    for (int name = 0; name < balance::session::passwordPlaces; ++name)
+        full.push_back(signInLater(fmt::format("n{}", name)));
+    EXPECT_GT(turnedAway(last, full), 0) << "the queue has room for so many names";
+    EXPECT_EQ(signIn(last, password).status, 200);
+}
+
+TEST_F(PasswordQueue, ANameThatNoAccountHasTakesNoPlace) {
+    for (int name = 0; name < balance::session::passwordPlaces; ++name)
+        signUpSlowly(fmt::format("n{}", name));
+    std::vector<std::future<HttpResponse>> full;
+    for (int name = 0; name < balance::session::passwordPlaces; ++name)
+        full.push_back(signInLater(fmt::format("n{}", name)));
+    int unknown = 0;
+    while (full.back().wait_for(0s) != std::future_status::ready && unknown < 1000) {
+        EXPECT_EQ(signIn(fmt::format("nobody{}", unknown++), password).status, 401);
+    }
+    for (auto& one : full) EXPECT_EQ(one.get().status, 401);
+}
+
+TEST_F(PasswordQueue, ANameIsSlowedDownAfterSeveralWrongPasswords) {
+    signUp("abc");
+    for (int round = 0; round < 2; ++round) {
+        for (int wrong = 0; wrong < balance::session::wrongPasswordsBeforeSlowDown; ++wrong) {
+            EXPECT_EQ(signIn("abc", "wrong").status, 401);
+        }
+        const HttpResponse slowed = signIn("abc", password);
+        EXPECT_EQ(slowed.status, 429);
+        EXPECT_EQ(slowed.headers.at("Retry-After"), "1");
+        clock.advance(balance::session::firstSlowDown);
+        EXPECT_EQ(signIn("abc", "wrong").status, 401);
+        EXPECT_EQ(signIn("abc", "wrong").status, 429);
+        clock.advance(2 * balance::session::firstSlowDown - 1ms);
+        EXPECT_EQ(signIn("abc", password).status, 429) << "slowed down twice as long";
+        clock.advance(1ms);
+        EXPECT_EQ(signIn("abc", password).status, 200) << "and the right password starts it over";
+    }
+    EXPECT_EQ(signIn("other", "wrong").status, 401);
+}
+
 TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {
     EXPECT_EQ(signUp("abc").expiresIn, 3600);
     clock.advance(1h - 1ms);
@@ -106,41 +208,55 @@ TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {
     EXPECT_EQ(function("GetResources").status, 200);
 }
 
-TEST_F(Accounts, ASessionEndsWhenItIsRenewedOrTheDeviceSignsInAgain) {
-    const auto refreshTokens = [&] {
+/// Spoken to in renewals, with a count of the session's tokens.
+class Renewals : public TestBackend {
+protected:
+    Renewals() {
+        options.onFailure = [this](const std::string& line) { log.push_back(line); };
+        restart();
+    }
+
+    HttpResponse renewal(const std::string& refreshToken) {
+        return send("POST", "/v1/auth/renew", toJson(RenewalRequest{refreshToken}));
+    }
+
+    std::int64_t tokens(const std::string& kind) {
         std::int64_t count = 0;
         asMe([&](Call& call) {
             count = call.transaction().store.number(
-                "SELECT count(*) FROM tokens WHERE kind = 'refresh' AND player = ?", {me.playerId});
+                "SELECT count(*) FROM tokens WHERE kind = ? AND player = ?", {kind, me.playerId});
         });
         return count;
-    };
-    const auto renewalStatus = [&](const std::string& refreshToken) {
-        return send("POST", "/v1/auth/renew", toJson(RenewalRequest{refreshToken})).status;
-    };
+    }
 
+    int statusWith(const std::string& accessToken) {
+        return backend->handle({"GET", "/v1/player/name", {{"Authorization", "Bearer " + accessToken}}, ""})
+            .status;
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(Renewals, ASessionEndsWhenItIsRenewedOrTheDeviceSignsInAgain) {
     const SessionGrant first = guest();
     for (int again = 0; again < 5; ++again) guest(first.deviceToken);
-    EXPECT_EQ(refreshTokens(), 1);
-    EXPECT_EQ(renewalStatus(first.refreshToken), 401);
+    EXPECT_EQ(tokens("refresh"), 1);
+    EXPECT_EQ(renewal(first.refreshToken).status, 401);
+    EXPECT_EQ(statusWith(me.accessToken), 200) << "an ended session's token is merely unknown";
 
     const std::string before = me.refreshToken;
     renew();
     EXPECT_NE(me.refreshToken, before);
-    EXPECT_EQ(function("GetResources").status, 200);
-    EXPECT_EQ(renewalStatus(before), 401);
-    EXPECT_EQ(refreshTokens(), 1);
+    EXPECT_EQ(tokens("refresh"), 1);
 
     const std::string wallet = signUp("abc.wam").refreshToken;
     authenticate("sign-in", toJson(Credentials{"abc.wam", password}));
-    EXPECT_EQ(renewalStatus(wallet), 401);
-    EXPECT_EQ(refreshTokens(), 1);
+    EXPECT_EQ(renewal(wallet).status, 401);
+    EXPECT_EQ(tokens("refresh"), 1);
+    EXPECT_THAT(log, testing::IsEmpty());
 }
 
-TEST_F(Accounts, ARenewalWhoseAnswerWasLostCanBeMadeAgainForAWhile) {
-    const auto renewal = [&](const std::string& refreshToken) {
-        return send("POST", "/v1/auth/renew", toJson(RenewalRequest{refreshToken}));
-    };
+TEST_F(Renewals, ARenewalWhoseAnswerWasLostCanBeMadeAgainForAWhile) {
     const auto expectSameGrant = [](const HttpResponse& answer, const SessionGrant& grant) {
         ASSERT_EQ(answer.status, 200) << answer.body;
         const auto again = fromJson<SessionGrant>(answer.body);
@@ -155,25 +271,76 @@ TEST_F(Accounts, ARenewalWhoseAnswerWasLostCanBeMadeAgainForAWhile) {
     ASSERT_EQ(lost.status, 200);
     const auto grant = fromJson<SessionGrant>(lost.body);
     expectSameGrant(renewal(old), grant);
-    expectSameGrant(renewal(old), grant);
+    clock.advance(59s);
+    const HttpResponse late = renewal(old);
+    ASSERT_EQ(late.status, 200);
+    EXPECT_EQ(fromJson<SessionGrant>(late.body).expiresIn, grant.expiresIn - 59);
     me = grant;
     EXPECT_EQ(function("GetResources").status, 200);
-    EXPECT_EQ(renewal(old).status, 401) << "the new token has been used";
+    EXPECT_THAT(log, testing::IsEmpty());
+}
 
-    // Unused, the new grant may be asked for during the grace alone.
-    const std::string next = me.refreshToken;
-    ASSERT_EQ(renewal(next).status, 200);
-    clock.advance(60s);
-    EXPECT_EQ(renewal(next).status, 401);
+/// The tokens of the old renewal: a hash of the refresh token they came from.
+std::string formerlyDerived(const std::string& refreshToken, const std::string& purpose) {
+    return tokenHash(purpose + "\n" + refreshToken);
+}
 
-    // And only while its new refresh token is good.
+TEST_F(Renewals, NoTokenCanBeWorkedOutFromAnEarlierOne) {
+    signUp("abc");
+    const std::string earliest = me.refreshToken;
+    std::string access = me.accessToken;
+    std::string refresh = earliest;
+    for (int renewed = 0; renewed < 3; ++renewed) {
+        renew();
+        ASSERT_EQ(function("GetResources").status, 200);
+        access = formerlyDerived(refresh, "access");
+        refresh = formerlyDerived(refresh, "refresh");
+        EXPECT_NE(me.accessToken, access);
+        EXPECT_NE(me.refreshToken, refresh);
+    }
+    EXPECT_EQ(statusWith(access), 401);
+    EXPECT_EQ(renewal(refresh).status, 401);
+    EXPECT_EQ(statusWith(me.accessToken), 200) << "the owner is still in";
+}
+
+TEST_F(Renewals, ARenewedTokenUsedAgainAfterItsGraceEndsTheWholeSession) {
+    // Used again after its grace, after its new access token was used, or after its new refresh token was.
+    const std::vector<std::function<void(const SessionGrant&)>> lateUses{
+        [&](const SessionGrant&) { clock.advance(balance::session::renewalGrace); },
+        [&](const SessionGrant& grant) { EXPECT_EQ(statusWith(grant.accessToken), 200); },
+        [&](const SessionGrant& grant) { EXPECT_EQ(renewal(grant.refreshToken).status, 200); },
+    };
+    for (const auto& lateUse : lateUses) {
+        guest();
+        const std::string stolen = me.refreshToken;
+        renew();
+        const SessionGrant owner = me;
+        lateUse(owner);
+        const HttpResponse replay = renewal(stolen);
+        EXPECT_EQ(replay.status, 401);
+        EXPECT_EQ(fromJson<ErrorMessage>(replay.body).code, 401);
+        EXPECT_EQ(statusWith(owner.accessToken), 401) << "the owner must sign in again too";
+        EXPECT_EQ(renewal(owner.refreshToken).status, 401);
+        EXPECT_EQ(renewal(stolen).status, 401);
+        EXPECT_EQ(tokens("refresh") + tokens("access"), 0);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_THAT(log.back(), testing::HasSubstr("used again"));
+        log.clear();
+    }
+}
+
+TEST_F(Renewals, NewGuestsComeAtABoundedPaceAndAReturningOneIsAlwaysLetIn) {
+    const std::string returning = guest().deviceToken;
+    for (int made = 1; made < balance::session::guestsAtOnce; ++made) guest();
+    const auto refused = send("POST", "/v1/auth/anonymous", "{}");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 429);
+    EXPECT_EQ(refused.headers.at("Retry-After"), "3");
+    for (int again = 0; again < 3; ++again) guest(returning);
+
+    clock.advance(balance::session::newGuestEvery);
     guest();
-    const std::string guestToken = me.refreshToken;
-    const HttpResponse unheard = renewal(guestToken);
-    ASSERT_EQ(unheard.status, 200);
-    me = fromJson<SessionGrant>(unheard.body);
-    renew();
-    EXPECT_EQ(renewal(guestToken).status, 401);
+    EXPECT_EQ(send("POST", "/v1/auth/anonymous", "{}").status, 429);
 }
 
 TEST_F(Accounts, OnlyAnAccessTokenOpensAPlayersRoutes) {

@@ -1,3 +1,4 @@
+#include "backend/balance.h"
 #include "backend/kept_answers.h"
 #include "backend/store.h"
 #include "backend/test_backend.h"
@@ -14,6 +15,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::int64_t price = 100;
+constexpr std::size_t largeAnswer = 100'000;
 
 struct Purchases {
     static constexpr std::string_view documentName = "purchases";
@@ -32,6 +34,11 @@ protected:
             return std::to_string(call.own<Purchases>().count += count);
         };
         rulebook.endpoints["Look"] = [](Call& call) { return std::to_string(call.gold()); };
+        // A purchase with a long answer, such as a whole snapshot.
+        rulebook.endpoints["BuyLarge"] = [](Call& call) {
+            call.charge(price, "test");
+            return std::to_string(++call.own<Purchases>().count) + std::string(largeAnswer, ' ');
+        };
         restart();
         guest();
         setGold(10 * price);
@@ -133,7 +140,9 @@ TEST_F(KeptAnswers, AnAnswerIsKeptForADay) {
 }
 
 TEST_F(KeptAnswers, AKeyIsShortPrintableAsciiAndTheArgumentsInTheQueryCount) {
-    for (const std::string& key : {std::string(256, 'k'), std::string("caf\xC3\xA9"), std::string("a\tb")}) {
+    for (const std::string& key :
+         {std::string(256, 'k'), std::string("caf\xC3\xA9"), std::string("a\tb"), std::string("a\x7F"),
+          std::string(" "), std::string("   "), std::string(" a"), std::string("a ")}) {
         const HttpResponse refused = buy(key);
         EXPECT_EQ(refused.status, 400) << key;
         EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 400);
@@ -159,6 +168,37 @@ TEST_F(KeptAnswers, APlayerKeepsTheNewestAnswersOnly) {
     EXPECT_EQ(buy("k6").body, "7") << "still kept";
 }
 
+TEST_F(KeptAnswers, APlayersAnswersAreBoundedInBytesToo) {
+    constexpr int calls = 100;
+    setGold(calls * price);
+    for (int call = 0; call < calls; ++call) {
+        ASSERT_EQ(tryCall(fmt::format("k{}", call), "BuyLarge", "{}").status, 200);
+    }
+    std::int64_t bytes = 0;
+    asMe([&](Call& call) {
+        bytes = call.transaction().store.number("SELECT sum(length(body)) FROM kept_answers");
+    });
+    EXPECT_LE(bytes, answerBytesKeptPerPlayer);
+    EXPECT_GT(bytes, answerBytesKeptPerPlayer - 2 * std::int64_t{largeAnswer});
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(tryCall(fmt::format("k{}", calls - 1), "BuyLarge", "{}").status, 200) << "the newest is kept";
+    EXPECT_EQ(tryCall("k0", "BuyLarge", "{}").status, 422) << "the earliest is forgotten, and so run again";
+}
+
+TEST_F(KeptAnswers, TheEarliestKeptGoFirstWhateverTheClockSays) {
+    setGold(2000 * price);
+    clock.advance(30min);
+    for (int call = 0; call < answersKeptPerPlayer; ++call)
+        ASSERT_EQ(buy(fmt::format("k{}", call)).status, 200);
+    clock.set(clock.now() - 20min);
+    const std::int64_t before = gold();
+    ASSERT_EQ(buy("again").status, 200);
+    EXPECT_EQ(buy("again").status, 200);
+    EXPECT_EQ(before - gold(), price) << "the answer just kept is not the one that goes";
+    EXPECT_EQ(keptAnswers(), answersKeptPerPlayer);
+    EXPECT_EQ(buy("k0").body, std::to_string(answersKeptPerPlayer + 2)) << "the earliest kept went";
+}
+
 /// The database file with its write-ahead log, if any is left.
 std::uintmax_t databaseSize(const std::filesystem::path& database) {
     const auto log = std::filesystem::path(database.string() + "-wal");
@@ -172,11 +212,13 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
     restart();
     const std::string body(200, 'x');
     for (int player = 0; player < players; ++player) {
+        clock.advance(balance::session::newGuestEvery);
         guest();
         asMe([&](Call& call) {
             for (int row = 0; row < answersKeptPerPlayer; ++row) {
                 call.transaction().store.run(
-                    "INSERT INTO kept_answers VALUES (?, ?, 'f', 200, ?, ?)",
+                    "INSERT INTO kept_answers (player, key, fingerprint, status, body, at) "
+                    "VALUES (?, ?, 'f', 200, ?, ?)",
                     {me.playerId, fmt::format("old{}", row), body, storedTime(call.now())});
             }
         });
@@ -191,9 +233,9 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
     auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(buy("new").status, 200);
     const auto firstCall = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(firstCall, 100ms);
 
     // Nor does anyone else's while they go.
+    const auto forgettingStarts = std::chrono::steady_clock::now();
     auto forgetting = std::async(std::launch::async, [&] { backend->forgetAgedAnswers(); });
     std::chrono::steady_clock::duration longest{};
     int calls = 0;
@@ -204,15 +246,16 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
         ++calls;
     }
     forgetting.get();
-    EXPECT_LT(longest, 100ms) << "it takes some milliseconds here; the margin is for a busy machine";
+    const auto allOfIt = std::chrono::steady_clock::now() - forgettingStarts;
+    // Had they gone in one turn, or in the first call, a call would have waited for all of it.
+    EXPECT_LT(firstCall, allOfIt / 4);
+    EXPECT_LT(longest, allOfIt / 4);
+    EXPECT_GT(calls, 4);
     EXPECT_EQ(keptAnswers(), 1);
 
     restart();
     const std::uintmax_t emptied = databaseSize(options.databasePath);
-    std::cout << fmt::format("The first call took {:.1f} ms, the longest of {} calls while aged answers went "
-                             "{:.1f} ms; the file had {} KiB with them and {} KiB after.\n",
-                             std::chrono::duration<double, std::milli>(firstCall).count(), calls,
-                             std::chrono::duration<double, std::milli>(longest).count(), filled / 1024,
+    std::cout << fmt::format("The file had {} KiB with the aged answers and {} KiB after.\n", filled / 1024,
                              emptied / 1024);
     EXPECT_LT(emptied, filled / 10);
 }

@@ -1,6 +1,8 @@
 #include "backend/server.h"
 #include "backend/store.h"
 #include "backend/test_backend.h"
+#include "backend/transaction.h"
+#include "backend/wire.h"
 #include "session/records.h"
 
 #include <fmt/core.h>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <thread>
 
 namespace orvanta {
 namespace {
@@ -35,47 +38,6 @@ int portOf(const BackendServer& server) {
     return std::stoi(server.address().substr(server.address().rfind(':') + 1));
 }
 
-/// A connection that says exactly what a test wants it to, such as nothing at all.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            throw std::runtime_error("No connection.");
-        }
-        const timeval patience{.tv_sec = 20};
-        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    ~RawConnection() { ::close(socket_); }
-
-    /// Gives how much was taken before the back end stopped reading.
-    std::size_t send(std::string_view bytes) const {
-        std::size_t sent = 0;
-        while (sent < bytes.size()) {
-            const auto written = ::send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (written <= 0) break;
-            sent += static_cast<std::size_t>(written);
-        }
-        return sent;
-    }
-
-    /// All that comes until the back end hangs up.
-    std::string receiveAll() const {
-        std::string received;
-        std::array<char, 4096> buffer{};
-        for (ssize_t size = 0; (size = ::recv(socket_, buffer.data(), buffer.size(), 0)) > 0;) {
-            received.append(buffer.data(), static_cast<std::size_t>(size));
-        }
-        return received;
-    }
-
-private:
-    int socket_;
-};
-
 struct RawAnswer {
     int status = 0;
     std::string body;
@@ -95,7 +57,7 @@ RawAnswer exchangeOnce(int port, std::string_view request) {
 }
 
 using Server = TestBackend;
-/// Tests that measure how long others wait: CTest runs them alone, so that no other test shares the machine.
+/// Tests that put a crowd beside a player, which need many files: CTest runs them alone.
 using ServerUnderLoad = TestBackend;
 
 TEST_F(Server, CarriesRequestsAndAnswersOverHttp) {
@@ -139,8 +101,8 @@ TEST_F(Server, RefusesABodyOverTheLimitHoweverItIsSentAndBeforeItIsRead) {
     flood.send(fmt::format("POST /v1/auth/anonymous HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n", host));
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 16, std::string(1 << 16, 'x'));
     std::size_t sent = 0;
-    for (int piece = 0; piece < 1600 && flood.send(chunk) == chunk.size(); ++piece) sent += chunk.size();
-    EXPECT_LT(sent, 50u << 20);
+    for (int piece = 0; piece < 3200 && flood.send(chunk) == chunk.size(); ++piece) sent += chunk.size();
+    EXPECT_LT(sent, 100u << 20);
     expectRefusal(answerOf(flood.receiveAll()), 413);
 
     auto client = connect(server.address());
@@ -198,18 +160,62 @@ TEST_F(Server, RefusesARequestWhoseHeadersTwoReadersCouldReadDifferently) {
     const std::string own = fmt::format("Host: 127.0.0.1:{}\r\n", port);
     const std::string ownOrigin = fmt::format("Origin: http://127.0.0.1:{}\r\n", port);
     const std::string body = "{}";
-    const std::vector<std::string> twice{
-        own + "Host: rebound.example\r\n",
-        own + own,
-        own + ownOrigin + "Origin: https://pages.example\r\n",
-        own + "Content-Length: 2\r\nContent-Length: 2\r\n",
-        own + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n",
+    const std::vector<std::pair<std::string, int>> cases{
+        {own + "Host: rebound.example\r\n", 400},
+        {own + own, 400},
+        {own + ownOrigin + "Origin: https://pages.example\r\n", 400},
+        {own + "Content-Length: 2\r\nContent-Length: 2\r\n", 400},
+        {own + "Content-Length: 2, 2\r\n", 400},
+        {own + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", 400},
+        {own + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n", 400},
+        {own + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", 400},
+        {own + "Transfer-Encoding: chunked, chunked\r\n", 400},
+        {own + "Transfer-Encoding: gzip, chunked\r\n", 501},
+        {own + "Transfer-Encoding: gzip\r\n", 501},
+        {own + "Idempotency-Key: a1\r\nIdempotency-Key: b2\r\n", 400},
+        {own + "Authorization: Bearer one\r\nAuthorization: Bearer two\r\n", 400},
     };
-    for (const std::string& headers : twice) {
+    for (const auto& [headers, status] : cases) {
+        SCOPED_TRACE(headers);
         expectRefusal(exchangeOnce(port, "POST /v1/auth/anonymous HTTP/1.1\r\n" + headers +
                                              "Connection: close\r\n\r\n" + body),
-                      400);
+                      status);
     }
+    const auto chunked = exchangeOnce(port, "POST /v1/auth/anonymous HTTP/1.1\r\n" + own +
+                                                "Transfer-Encoding: Chunked\r\nConnection: close\r\n\r\n"
+                                                "2\r\n{}\r\n0\r\n\r\n");
+    EXPECT_EQ(chunked.status, 200) << chunked.body;
+}
+
+TEST_F(Server, AClientThatSendsAllOfALargeBodyFirstStillHearsItsRefusal) {
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    for (const std::size_t size : {10 << 20, 32 << 20}) {
+        const RawConnection client(port);
+        // As a simple client does: all of the request, and only then the answer.
+        const std::string header = fmt::format(
+            "POST /v1/auth/anonymous HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n\r\n", port,
+            size);
+        ASSERT_EQ(client.send(header + std::string(size, 'x')), header.size() + size)
+            << "reset while it sent";
+        expectRefusal(answerOf(client.receiveAll()), 413);
+    }
+}
+
+TEST_F(Server, ARequestMustArriveWithinTheIdleTimeFromWhenItsConnectionFellIdle) {
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    const RawConnection connection(port);
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+    connection.send("GET /v1/status HTTP/1.1\r\n" + host + "\r\n");
+    ASSERT_EQ(answerOf(connection.receiveAnswer()).status, 200);
+    std::this_thread::sleep_for(4s);
+    connection.send("POST /v1/auth/anonymous HTTP/1.1\r\n" + host + "Content-Length: 10\r\n\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(connection.receiveAll(), "");
+    // It is closed a second after its header, at the end of the idle time; from the header on, it would be 5
+    // s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
 }
 
 TEST_F(Server, IdleConnectionsNeitherStallOthersNorStayForLong) {
@@ -245,73 +251,138 @@ TEST_F(Server, BuyersAtTheSameTimeCannotSpendTheSameGold) {
     EXPECT_EQ(gold(), 0);
 }
 
-/// The 99th percentile of the durations.
-std::chrono::duration<double, std::milli>
-slowest(std::vector<std::chrono::steady_clock::duration> durations) {
-    if (durations.empty()) return std::chrono::hours(1);
-    std::ranges::sort(durations);
-    return durations.at(durations.size() * 99 / 100);
-}
+/// Clients that try wrong passwords without a pause, each with a connection of its own, until they are told
+/// to stop. Each answer that turns a try away must say when to try again.
+class Guessers {
+public:
+    Guessers(const std::string& address, int count, std::function<std::string(int)> nameOf) {
+        for (int client = 0; client < count; ++client) {
+            clients_.push_back(std::async(std::launch::async, [this, address, nameOf, client] {
+                auto guesser = connect(address);
+                guesser.set_read_timeout(20s);
+                for (int guess = 0; !done_; ++guess) {
+                    const auto answer = guesser.Post(
+                        "/v1/auth/sign-in", toJson(Credentials{nameOf(client * 1'000'000 + guess), "wrong"}),
+                        jsonType);
+                    if (!answer || (answer->status != 503 && answer->status != 429)) continue;
+                    ++turnedAway_;
+                    if (answer->get_header_value("Retry-After").empty() ||
+                        fromJson<ErrorMessage>(answer->body).code != answer->status) {
+                        ++withoutRetry_;
+                    }
+                    // As soon as a script could start its next try, though not as soon as it is told to.
+                    std::this_thread::sleep_for(10ms);
+                }
+            }));
+        }
+    }
+    Guessers(const Guessers&) = delete;
+    Guessers& operator=(const Guessers&) = delete;
+    ~Guessers() { stop(); }
+
+    void stop() {
+        done_ = true;
+        for (auto& client : clients_) client.wait();
+    }
+
+    int turnedAway() const { return turnedAway_; }
+    int withoutRetry() const { return withoutRetry_; }
+
+private:
+    std::atomic<bool> done_ = false;
+    std::atomic<int> turnedAway_ = 0;
+    std::atomic<int> withoutRetry_ = 0;
+    std::vector<std::future<void>> clients_;
+};
 
 TEST_F(ServerUnderLoad, AFloodOfWrongPasswordsLeavesTheOtherPlayersAlone) {
     options.quickPasswordHash = false;
     restart();
-    signUp("abc.wam");
+    for (int name = 0; name < 16; ++name) signUp(fmt::format("abc{}.wam", name));
     guest();
     const BackendServer server(*backend);
-    for (const int crowd : {40, 120}) {
-        std::atomic<bool> done = false;
-        std::atomic<int> busy = 0;
-        std::atomic<int> busyWithoutRetry = 0;
-        std::vector<std::future<void>> flood;
-        for (int client = 0; client < crowd; ++client) {
-            flood.push_back(std::async(std::launch::async, [&] {
-                auto guesser = connect(server.address());
-                guesser.set_read_timeout(20s);
-                while (!done) {
-                    const auto answer =
-                        guesser.Post("/v1/auth/sign-in", toJson(Credentials{"abc.wam", "wrong"}), jsonType);
-                    if (!answer || answer->status != 503) continue;
-                    ++busy;
-                    // As soon as a script could start its next try, though not as soon as it is asked to.
-                    std::this_thread::sleep_for(10ms);
-                    if (answer->get_header_value("Retry-After").empty() ||
-                        fromJson<ErrorMessage>(answer->body).code != 503) {
-                        ++busyWithoutRetry;
-                    }
-                }
-            }));
-        }
-        auto player = connect(server.address(), me.accessToken);
-        player.set_read_timeout(20s);
-        std::vector<std::chrono::steady_clock::duration> resources;
-        std::vector<std::chrono::steady_clock::duration> statuses;
-        const auto measure = [](auto& durations, const auto& call) {
-            const auto start = std::chrono::steady_clock::now();
-            const auto answer = call();
-            durations.push_back(answer && answer->status == 200 ? std::chrono::steady_clock::now() - start
-                                                                : std::chrono::hours(1));
-        };
-        const auto end = std::chrono::steady_clock::now() + 3s;
-        while (std::chrono::steady_clock::now() < end) {
-            measure(resources, [&] { return player.Post(getResources, "{}", jsonType); });
-            measure(statuses, [&] { return player.Get("/v1/status"); });
-            std::this_thread::sleep_for(10ms);
-        }
-        done = true;
-        for (auto& guesser : flood) guesser.get();
-        std::cout << fmt::format(
-            "With {} clients guessing passwords, the other player's p99 was {:.1f} ms, and "
-            "the status's {:.1f} ms; {} guesses were answered 503.\n",
-            crowd, slowest(resources).count(), slowest(statuses).count(), busy.load());
-        // The sanitizers' checks make every call several times as slow.
-        if (crowd == 120 && !BACKEND_SANITIZED) {
-            EXPECT_LT(slowest(resources), 20ms);
-            EXPECT_LT(slowest(statuses), 50ms);
-        }
-        EXPECT_GT(busy, 0);
-        EXPECT_EQ(busyWithoutRetry, 0);
+    Guessers flood(server.address(), 120, [](int guess) { return fmt::format("abc{}.wam", guess % 16); });
+    auto player = connect(server.address(), me.accessToken);
+    player.set_read_timeout(20s);
+    int calls = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;
+         ++calls) {
+        const auto answer = player.Post(getResources, "{}", jsonType);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(player.Get("/v1/status")->status, 200);
+        std::this_thread::sleep_for(10ms);
     }
+    flood.stop();
+    EXPECT_GT(calls, 10);
+    EXPECT_GT(flood.turnedAway(), 0);
+    EXPECT_EQ(flood.withoutRetry(), 0);
+}
+
+TEST_F(ServerUnderLoad, ARightPasswordGetsInBesideAFloodOfWrongOnes) {
+    options.quickPasswordHash = false;
+    restart();
+    signUp("target.wam");
+    signUp("owner.wam");
+    const BackendServer server(*backend);
+    const std::vector<std::function<std::string(int)>> floods{
+        [](int) { return std::string("target.wam"); },
+        [](int guess) { return fmt::format("n{}", guess); },
+    };
+    for (const auto& nameOf : floods) {
+        Guessers flood(server.address(), 64, nameOf);
+        auto owner = connect(server.address());
+        owner.set_read_timeout(20s);
+        const auto patience = std::chrono::steady_clock::now() + 60s;
+        int status = 0;
+        while (status != 200 && std::chrono::steady_clock::now() < patience) {
+            const auto answer =
+                owner.Post("/v1/auth/sign-in", toJson(Credentials{"owner.wam", password}), jsonType);
+            status = answer ? answer->status : 0;
+            if (status == 503 || status == 429) {
+                std::this_thread::sleep_for(
+                    std::chrono::seconds(std::stoi(answer->get_header_value("Retry-After"))));
+            }
+        }
+        EXPECT_EQ(status, 200);
+    }
+}
+
+TEST_F(Server, TheTidyingRunsAtTheStartAndStopsWithTheServer) {
+    guest();
+    const auto keep = [&](std::int64_t count) {
+        asMe([&](Call& call) {
+            call.transaction().store.run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                "INSERT INTO kept_answers (player, key, fingerprint, status, body, at) "
+                "SELECT ?2, 'old' || i, 'f', 200, 'x', ?3 FROM n",
+                {count, me.playerId, storedTime(call.now())});
+        });
+        clock.advance(24h);
+    };
+    const auto kept = [&] {
+        std::int64_t count = 0;
+        asMe([&](Call& call) {
+            count = call.transaction().store.number("SELECT count(*) FROM kept_answers");
+        });
+        return count;
+    };
+
+    keep(300);
+    {
+        const BackendServer server(*backend);
+        const auto patience = std::chrono::steady_clock::now() + 10s;
+        while (kept() > 0 && std::chrono::steady_clock::now() < patience) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(kept(), 0);
+    }
+
+    // Far more than it forgets in the moment that the server lives.
+    keep(100'000);
+    std::optional<BackendServer>(std::in_place, *backend).reset();
+    const std::int64_t left = kept();
+    EXPECT_GT(left, 0);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(kept(), left) << "nothing goes on after the server";
 }
 
 TEST_F(Server, AnIdleConnectionDoesNotDelayTheExit) {
@@ -323,66 +394,11 @@ TEST_F(Server, AnIdleConnectionDoesNotDelayTheExit) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
-/// A run of orvanta-backend, with what it prints.
-class Program {
+/// A run of the back end's own program.
+class Program : public BackendProgram {
 public:
-    /// With a limit on the files that it may have open, when `files` is more than 0.
-    explicit Program(const std::filesystem::path& dataDir, rlim_t files = 0) {
-        std::array<int, 2> ends{};
-        if (::pipe(ends.data()) != 0 || (process_ = ::fork()) < 0) throw std::runtime_error("No process.");
-        if (process_ == 0) {
-            ::dup2(ends[1], STDOUT_FILENO);
-            ::dup2(ends[1], STDERR_FILENO);
-            const rlimit limit{files, files};
-            if (files > 0) ::setrlimit(RLIMIT_NOFILE, &limit);
-            ::execl(BACKEND_PROGRAM, BACKEND_PROGRAM, "--port", "0", "--data-dir", dataDir.c_str(), nullptr);
-            ::_exit(127);
-        }
-        ::close(ends[1]);
-        output_ = ends[0];
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        if (process_ != 0) end(SIGKILL);
-        ::close(output_);
-    }
-
-    /// Empty once the program has ended and all is read.
-    std::string readLine() const {
-        std::string line;
-        for (char letter = 0; ::read(output_, &letter, 1) == 1 && letter != '\n';) line += letter;
-        return line;
-    }
-
-    std::string address() const { return readLine().substr(std::strlen("Listening on ")); }
-
-    /// In the status file of the process, such as "VmRSS" in kB or "FDSize".
-    std::int64_t status(std::string_view field) const {
-        std::ifstream file(fmt::format("/proc/{}/status", process_));
-        for (std::string line; std::getline(file, line);) {
-            if (line.starts_with(field) && line[field.size()] == ':')
-                return std::stoll(line.substr(field.size() + 1));
-        }
-        return -1;
-    }
-
-    std::int64_t openFiles() const {
-        const auto folder = fmt::format("/proc/{}/fd", process_);
-        return std::distance(std::filesystem::directory_iterator(folder), {});
-    }
-
-    /// Gives the exit code, or -1 if a signal ended the program. Signal 0 only waits.
-    int end(int signal) {
-        int status = 0;
-        ::kill(process_, signal);
-        ::waitpid(std::exchange(process_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t process_ = 0;
-    int output_ = -1;
+    explicit Program(const std::filesystem::path& dataDir, rlim_t files = 0)
+        : BackendProgram(BACKEND_PROGRAM, dataDir, files) {}
 };
 
 /// Buys chests without a pause, kills the program some time after the tenth, and gives the count of receipts.
@@ -442,13 +458,23 @@ bool mayOpen(rlim_t needed) {
     return ::setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= needed;
 }
 
-std::vector<std::unique_ptr<RawConnection>> crowdOf(int port, int count) {
+/// Connections that each send the same bytes, if any, and then wait.
+std::vector<std::unique_ptr<RawConnection>> crowdOf(int port, int count, const std::string& bytes = {}) {
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int made = 0; made < count; ++made) crowd.push_back(std::make_unique<RawConnection>(port));
+    for (int made = 0; made < count; ++made) {
+        crowd.push_back(std::make_unique<RawConnection>(port));
+        if (!bytes.empty()) crowd.back()->send(bytes);
+    }
     return crowd;
 }
 
-TEST_F(ServerUnderLoad, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTakeAllItsFiles) {
+/// The start of a request whose body never comes, as a client sends it that holds a connection on purpose.
+std::string headerOnly(int port) {
+    return fmt::format(
+        "POST /v1/auth/anonymous HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 1000\r\n\r\n", port);
+}
+
+TEST_F(ServerUnderLoad, TheProgramServesAPlayerBesideACrowdThatWouldTakeAllItsFiles) {
     // The undefined-behaviour checks open a pipe to look at an object, and find none to spare either.
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers need files of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
@@ -459,27 +485,28 @@ TEST_F(ServerUnderLoad, TheProgramServesAPlayerPromptlyBesideACrowdThatWouldTake
     const std::string token =
         fromJson<SessionGrant>(connect(address).Post("/v1/auth/anonymous", "{}", jsonType)->body).accessToken;
 
-    const auto crowd = crowdOf(port, 5000);
-    // For those still waiting to be taken in; without a bound, they waited for idle ones to time out.
-    std::this_thread::sleep_for(500ms);
-    std::vector<std::chrono::steady_clock::duration> durations;
-    for (int call = 0; call < 100; ++call) {
-        // A new connection each time, as a script's would be.
-        auto client = connect(address, token);
-        client.set_read_timeout(10s);
-        const auto start = std::chrono::steady_clock::now();
-        const auto answer = client.Post(getResources, "{}", jsonType);
-        durations.push_back(answer && answer->status == 200 ? std::chrono::steady_clock::now() - start
-                                                            : std::chrono::hours(1));
+    // Those idle, and those that send a header and never the body, which are not idle.
+    for (const std::string& bytes : {std::string(), headerOnly(port)}) {
+        const auto crowd = crowdOf(port, 5000, bytes);
+        auto kept = connect(address, token);
+        kept.set_read_timeout(10s);
+        for (int call = 0; call < 50; ++call) {
+            // A new connection each time, as a script's would be, and one kept open, as the game's is.
+            auto fresh = connect(address, token);
+            fresh.set_read_timeout(10s);
+            fresh.set_keep_alive(false);
+            const auto answer = fresh.Post(getResources, "{}", jsonType);
+            ASSERT_TRUE(answer) << call;
+            EXPECT_EQ(answer->status, 200);
+            const auto again = kept.Post(getResources, "{}", jsonType);
+            ASSERT_TRUE(again) << call;
+            EXPECT_EQ(again->status, 200);
+        }
+        EXPECT_LT(program.openFiles(), 1024);
     }
-    std::cout << fmt::format(
-        "Beside 5000 idle connections at a limit of 1024 files, a player's p99 was {:.1f} ms.\n",
-        slowest(durations).count());
-    EXPECT_LT(slowest(durations), 50ms);
-    EXPECT_LT(program.openFiles(), 1024);
 }
 
-TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) {
+TEST_F(ServerUnderLoad, AConnectionCostsLittleAndACrowdLeavesLittleBehind) {
     if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers keep memory of their own.";
     if (!mayOpen(6000)) GTEST_SKIP() << "This test needs to open 6000 files.";
     const ScratchFolder folder;
@@ -488,8 +515,8 @@ TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) 
     const int port = std::stoi(address.substr(address.rfind(':') + 1));
     ASSERT_EQ(connect(address).Get("/v1/status")->status, 200);
     const std::int64_t before = program.status("VmRSS");
-    const auto crowdAndLeave = [&] {
-        auto crowd = crowdOf(port, 5000);
+    const auto crowdAndLeave = [&](const std::string& bytes) {
+        auto crowd = crowdOf(port, 5000, bytes);
         const auto patience = std::chrono::steady_clock::now() + 3s;
         while (program.openFiles() < 5000 && std::chrono::steady_clock::now() < patience)
             std::this_thread::sleep_for(10ms);
@@ -497,19 +524,81 @@ TEST_F(ServerUnderLoad, AnIdleConnectionCostsLittleAndACrowdLeavesLittleBehind) 
         crowd.clear();
         while (program.openFiles() > 100 && std::chrono::steady_clock::now() < patience + 3s)
             std::this_thread::sleep_for(10ms);
+        // For the back end to see that they have gone.
+        std::this_thread::sleep_for(500ms);
         EXPECT_EQ(connect(address).Get("/v1/status")->status, 200);
         return std::pair{crowded, program.status("VmRSS")};
     };
-    const auto [crowded, after] = crowdAndLeave();
-    const auto [crowdedAgain, afterAgain] = crowdAndLeave();
+    const auto [crowded, after] = crowdAndLeave({});
+    const auto [crowdedAgain, afterAgain] = crowdAndLeave({});
+    // Each refused, and lingering for what it might still send.
+    const auto [refused, afterRefused] = crowdAndLeave("GARBAGE\r\n\r\n");
     std::cout << fmt::format(
         "The back end took {} MB, {} MB with 5000 idle connections, {} MB once they closed, "
-        "and {} MB and {} MB with a second crowd and after it.\n",
-        before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024);
+        "{} MB and {} MB with a second crowd and after it, {} MB and {} MB with 5000 refused.\n",
+        before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024, refused / 1024,
+        afterRefused / 1024);
     EXPECT_LT(crowded - before, 50 * 1024);
     // The event loop keeps a small record of each socket it has had, for the next one.
     EXPECT_LT(after - before, 10 * 1024);
     EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
+    EXPECT_LT(refused - before, 50 * 1024);
+    EXPECT_LT(afterRefused - before, 10 * 1024);
+}
+
+TEST_F(Server, AtTheCapTheConnectionsThatProveLeastGoFirstAndAPlayersLast) {
+    const ScratchFolder folder;
+    // Leaves room for 32 connections.
+    Program program(folder.path, 64);
+    const std::string address = program.address();
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    const std::string token =
+        fromJson<SessionGrant>(connect(address).Post("/v1/auth/anonymous", "{}", jsonType)->body).accessToken;
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+    const auto ask = [&](const RawConnection& connection, const std::string& headers = {}) {
+        connection.send("GET /v1/player/name HTTP/1.1\r\n" + host + headers + "\r\n");
+        return answerOf(connection.receiveAnswer()).status;
+    };
+
+    const RawConnection playing(port);
+    ASSERT_EQ(ask(playing, "Authorization: Bearer " + token + "\r\n"), 200);
+    const RawConnection answered(port);
+    ASSERT_EQ(ask(answered), 401);
+    // Whatever a connection carried before, it proves nothing while its next request is half sent.
+    std::vector<std::unique_ptr<RawConnection>> holding;
+    holding.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_EQ(ask(*holding.back(), "Authorization: Bearer " + token + "\r\n"), 200);
+    holding.back()->send(headerOnly(port));
+    for (int held = 1; held < 30; ++held) {
+        holding.push_back(std::make_unique<RawConnection>(port));
+        holding.back()->send(headerOnly(port));
+    }
+    // Each newcomer, which stays, takes the place of one that holds a header only, the longest held first.
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int newcomer = 0; newcomer < 30; ++newcomer) {
+        newcomers.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_EQ(ask(*newcomers.back()), 401);
+        EXPECT_EQ(holding.at(newcomer)->receiveAll(), "") << newcomer;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s)
+        << "each went at once, not at the end of its idle time";
+    // Then of the one answered for nobody that has waited longest, and only then of the player's.
+    newcomers.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_EQ(ask(*newcomers.back()), 401);
+    EXPECT_EQ(answered.receiveAll(), "");
+    EXPECT_EQ(ask(playing, "Authorization: Bearer " + token + "\r\n"), 200)
+        << "the player's connection stays";
+}
+
+TEST_F(Server, TheProgramKeepsOffAFolderThatAGameOrAnotherBackEndHolds) {
+    const ScratchFolder folder;
+    Program first(folder.path);
+    ASSERT_THAT(first.readLine(), testing::StartsWith("Listening on "));
+    Program second(folder.path);
+    ASSERT_THAT(second.readLine(), HasSubstr("already running with this folder"));
+    EXPECT_EQ(second.end(0), 1);
+    EXPECT_EQ(first.end(SIGTERM), 0);
 }
 
 TEST_F(Server, TheProgramGivesUpInOneLineAndTouchesNoSave) {

@@ -142,6 +142,59 @@ TEST_F(Storage, ADatabaseThatCannotBeUsedIsLeftAsItIs) {
     }
 }
 
+std::filesystem::perms modeOf(const std::filesystem::path& file) {
+    return std::filesystem::symlink_status(file).permissions() & std::filesystem::perms::all;
+}
+
+TEST_F(Storage, TheDatabaseAndItsSideFilesAreTheOwnersAlone) {
+    using std::filesystem::perms;
+    guest();
+    for (const char* file : {"game.db", "game.db-wal", "game.db-shm"}) {
+        EXPECT_EQ(modeOf(folder.path / file), perms::owner_read | perms::owner_write) << file;
+    }
+    backend.reset();
+    permissions(folder.path / "game.db", perms::group_read | perms::others_read,
+                std::filesystem::perm_options::add);
+    restart();
+    EXPECT_EQ(modeOf(folder.path / "game.db"), perms::owner_read | perms::owner_write)
+        << "an older save is mended";
+}
+
+TEST_F(Storage, AFileOfTheDatabaseThatIsALinkIsRefusedAndNotFollowed) {
+    guest();
+    backend.reset();
+    const ScratchFolder elsewhere;
+    elsewhere.write("game.db", folder.read("game.db"));
+    for (const std::string side : {"", "-wal", "-shm", "-journal"}) {
+        const auto link = folder.path / ("game.db" + side);
+        const bool database = side.empty();
+        if (database) std::filesystem::rename(link, folder.path / "kept.db");
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(elsewhere.path / "game.db", link);
+        EXPECT_THAT([&] { restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("symbolic link")))
+            << side;
+        std::filesystem::remove(link);
+        if (database) std::filesystem::rename(folder.path / "kept.db", link);
+    }
+    EXPECT_EQ(elsewhere.read("game.db"), folder.read("game.db")) << "the file behind the link is untouched";
+    restart();
+    guest();
+}
+
+TEST_F(Storage, AnOlderDatabaseIsRewrittenToGiveBackSpace) {
+    backend.reset();
+    std::filesystem::remove(folder.path / "game.db");
+    {
+        Store older(options.databasePath);
+        older.run("PRAGMA auto_vacuum = NONE");
+        older.run("VACUUM");
+        ASSERT_EQ(older.number("PRAGMA auto_vacuum"), 0);
+    }
+    restart();
+    backend.reset();
+    EXPECT_EQ(Store(options.databasePath).number("PRAGMA auto_vacuum"), 2);
+}
+
 TEST_F(Storage, ADamagedDocumentIsReportedAndNotReplaced) {
     guest();
     Store store(options.databasePath);

@@ -1,4 +1,4 @@
-#include "shell/folder_lock.h"
+#include "app/folder_lock.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -12,7 +12,7 @@
 namespace orvanta {
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
-    : file_(::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    : file_(::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
     if (file_ < 0) {
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(),
                                              std::generic_category().message(errno)));

@@ -12,11 +12,15 @@
 
 namespace orvanta {
 
-Instant SystemClock::now() const {
+Instant SystemTime::calendar() const {
     return std::chrono::floor<Duration>(std::chrono::system_clock::now());
 }
 
-Duration SystemClock::localOffset() const {
+Duration SystemTime::running() const {
+    return std::chrono::floor<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+Duration SystemTime::offsetFromUtc() const {
     return std::chrono::seconds{QDateTime::currentDateTime().offsetFromUtc()};
 }
 

@@ -143,6 +143,28 @@ TEST_F(BuildingsTest, AReportThatFailsIsTriedAgainLessAndLessOftenAndLeavesTheSc
     EXPECT_EQ(buildings.level(Kind::IRON), 2);
 }
 
+TEST_F(BuildingsTest, ADayBackWhileTheGameRunsStopsNeitherProductionNorTheCountdown) {
+    game.arrange([](Call& call) {
+        town(call).Building.Buildings[Kind::IRON].BuildingLevel = 2;
+        town(call).Building.Buildings[Kind::STORAGE].TimeBuilding = 600;
+    });
+    upgrade(Kind::STORAGE);
+    const Instant finish = buildings.building(Kind::STORAGE)->CurrentTimeToFinish;
+    ASSERT_GE(finish - game.clock.now(), 9min);
+    game.advance(1min);
+    const float iron = resources.amount(Resource::IRON);
+
+    game.clock.putCalendarBack(24h);
+    game.advance(1min);
+    EXPECT_NEAR(resources.amount(Resource::IRON) - iron, 16, 0.01) << "16 a minute, as before";
+    EXPECT_EQ(buildings.signs[Kind::STORAGE].timeValue.text(), "00:08:00");
+    game.arrange([](Call&) {});
+    EXPECT_NEAR(resources.amount(Resource::IRON) - iron, 16, 0.01) << "the back end agrees";
+
+    game.advanceUntil([&] { return buildings.level(Kind::STORAGE) == 2; }, 10min);
+    EXPECT_LE(game.clock.now() - finish, 5s) << "the upgrade ends on time";
+}
+
 TEST_F(BuildingsTest, AReductionIsBoughtOnceAtThePriceOffered) {
     tapBuilding(Kind::CITY);
     const int cost = parseInt(panel.CostWood.text()).value();

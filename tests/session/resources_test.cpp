@@ -70,7 +70,7 @@ TEST_F(ResourcesTest, AfterAClockPutBackTheBarAndTheBackEndProduceFromTheRealTim
     game.clock.advance(24h);
     game.frame();
     game.arrange([](Call& call) { town(call).Resources.ResourcesValue = {0, 0, 0, 0}; });
-    game.clock.advance(-24h);
+    game.clock.putCalendarBack(24h);
     game.arrange([](Call&) {});
     game.advance(10min);
     // 12 a minute from the real time, but for the second in which the clock went back.

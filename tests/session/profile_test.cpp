@@ -167,7 +167,7 @@ TEST_F(ProfileScreen, ARefusedNameKeepsTheEditorAsItWas) {
     EXPECT_EQ(editor.confirmButton.state().hint, "A name cannot be empty.");
 
     game.tap("ChangeName", "confirmValues");
-    EXPECT_THAT(game.errorPanel(), StartsWith("Exception"));
+    EXPECT_EQ(game.errorPanel(), "API Response: A name cannot be empty.");
     EXPECT_TRUE(editor.activeInHierarchy());
     EXPECT_EQ(editor.selectedColor, 3);
 }

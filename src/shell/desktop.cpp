@@ -34,6 +34,7 @@ bool DesktopBrowser::launch(const std::string& address) {
 
 void quitOnSignals() {
     // A signal handler may do next to nothing, so it only wakes the event loop.
+    // Each application, such as the start failure's after the game's, has a notifier of its own.
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });

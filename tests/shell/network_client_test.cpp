@@ -175,8 +175,8 @@ TEST(NetworkClient, AnAnswerThatIsNotHttpOrTooLargeIsNoAnswer) {
         "HTTP/1.1 2OO OK\r\nContent-Length: 2\r\n\r\nhi",
         "HTTP/1.1 20 OK\r\nContent-Length: 2\r\n\r\nhi",
         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nhi",
-        // A byte above the largest answer that a back end gives.
-        "HTTP/1.1 200 OK\r\nContent-Length: 33554433\r\n\r\nhi",
+        // A byte above the largest answer that a back end gives, all of it sent.
+        "HTTP/1.1 200 OK\r\nContent-Length: 33554433\r\n\r\n" + QByteArray(33554433, 'a'),
         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nhi!",
         "HTTP/1.1 200 OK\r\nBad Header\r\n\r\n",
         wrapping,

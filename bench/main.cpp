@@ -70,7 +70,7 @@ Figures measure(int runs) {
 
     Figures figures;
     for (int run = 0; run < runs; ++run) {
-        for (const char* probe : {"bare-window", "start-up", "bare-window", "late-game", "server"})
+        for (const char* probe : {"bare-window", "start-up", "bare-window", "late-game", "server", "loopback-client"})
             rig.run(probe, figures);
     }
     return figures;
@@ -84,7 +84,7 @@ struct Target {
     std::string rule;
 };
 
-std::vector<Target> targetsBeside(double bareStart, double bareMemory) {
+std::vector<Target> targetsBeside(double bareStart, double bareMemory, double bareExchange) {
     return {
         {"title", "Start to the title screen", "ms", 4 * bareStart, "4 x the bare window"},
         {"town", "Start to the town, returning guest", "ms", 8 * bareStart, "8 x the bare window"},
@@ -94,6 +94,8 @@ std::vector<Target> targetsBeside(double bareStart, double bareMemory) {
         {"catch-up", "Catching up 24 hours", "ms", frameMilliseconds, "one frame"},
         {"opening", "Opening a screen for the first time", "ms", 3 * frameMilliseconds, "three frames"},
         {"idle", "Processor time in an idle town", "%", 3, "of one core"},
+        {"loopback request", "A request to the local back end", "us", 2 * bareExchange,
+         "2 x a bare exchange"},
     };
 }
 
@@ -136,7 +138,7 @@ bool judge(const Figures& figures, bool listSubjects) {
                bareStart, bareMemory, load, std::thread::hardware_concurrency());
 
     bool allMet = true;
-    for (const Target& target : targetsBeside(bareStart, bareMemory)) {
+    for (const Target& target : targetsBeside(bareStart, bareMemory, figures.at("loopback bare").at(""))) {
         allMet &= judge(target, figures.at(target.measure), listSubjects);
     }
     for (const Target& target : serverTargets(figures)) {

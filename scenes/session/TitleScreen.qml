@@ -132,6 +132,12 @@ Item {
             name: "building/3"
             size: 220
         }
+        GameLabel {
+            Layout.alignment: Qt.AlignHCenter
+            node: page.view.node("busyText")
+            visible: node.active
+            size: 22
+        }
         ColumnLayout {
             visible: page.view.node("loadingBar").active
             spacing: Theme.gap

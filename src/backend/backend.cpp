@@ -49,12 +49,30 @@ void runCaughtUp(Call& call, const std::function<void(Call&)>& action) {
 /// The one place where requests are authorised, run and committed.
 class Backend::Runner {
 public:
-    Runner(BackendOptions options, const Clock& clock, Rulebook rulebook)
+    Runner(BackendOptions options, SteadyClock& clock, Rulebook rulebook)
         : options_(std::move(options)), clock_(clock), rulebook_(std::move(rulebook)), random_(options_.seed),
           store_(options_.databasePath) {
+        if (const auto seen = highestMomentSeen(store_)) clock.holdAtLeast(*seen);
         initialiseSecrets();
         signIns_.log = options_.onFailure;
         rulebook_.switches = options_.switches;
+    }
+
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    /// Calls that changed nothing wrote no moment, but the time that they saw has been shown to the player.
+    ~Runner() {
+        try {
+            const std::scoped_lock turn(mutex_);
+            store_.begin();
+            keepMomentSeen(store_, clock_.now());
+            store_.commit();
+        } catch (const std::exception& failure) {
+            store_.rollBack();
+            if (options_.onFailure)
+                options_.onFailure(fmt::format("The clock was not kept: {}", failure.what()));
+        }
     }
 
     void inTransaction(const std::function<void(Transaction&)>& work) {
@@ -218,7 +236,7 @@ private:
     }
 
     const BackendOptions options_;
-    const Clock& clock_;
+    SteadyClock& clock_;
     Rulebook rulebook_;
     std::mutex mutex_;
     /// A password's hash takes a processor and 64 MiB of memory for a while. Three at a time made the other
@@ -231,7 +249,7 @@ private:
     DocumentCache documents_;
 };
 
-Backend::Backend(BackendOptions options, const Clock& clock, Rulebook rulebook)
+Backend::Backend(BackendOptions options, SteadyClock& clock, Rulebook rulebook)
     : runner_(std::make_unique<Runner>(std::move(options), clock, std::move(rulebook))) {}
 
 Backend::~Backend() = default;

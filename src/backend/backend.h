@@ -24,7 +24,8 @@ struct BackendOptions {
 class Backend {
 public:
     /// Throws std::runtime_error, with one plain line, when the database cannot be used. It is left as it is.
-    Backend(BackendOptions options, const Clock& clock, Rulebook rulebook = gameRulebook());
+    /// The clock is held at the highest moment that the database has seen, and is kept with each write.
+    Backend(BackendOptions options, SteadyClock& clock, Rulebook rulebook = gameRulebook());
     ~Backend();
 
     /// The request's url is its path and query. Never throws, and may be called from any thread.

@@ -24,8 +24,13 @@ struct CommandLine {
     bool help = false;
 };
 
-class WallClock : public Clock {
-    Instant now() const override { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); }
+class SystemTime : public DeviceTime {
+    Instant calendar() const override {
+        return std::chrono::floor<Duration>(std::chrono::system_clock::now());
+    }
+    Duration running() const override {
+        return std::chrono::floor<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+    }
 };
 
 CommandLine readCommandLine(std::span<char*> words) {
@@ -59,7 +64,8 @@ void serve(const CommandLine& line) {
     const FolderLock lock(folders.data);
     const Settings settings = loadSettings(folders);
     std::random_device entropy;
-    const WallClock clock;
+    const SystemTime device;
+    SteadyClock clock(device);
     Backend backend({.databasePath = folders.database(),
                      .apiKey = settings.apiKey,
                      .seed = std::uniform_int_distribution<std::uint64_t>{}(entropy),

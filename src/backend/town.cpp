@@ -99,20 +99,6 @@ void passSeconds(TotalPlayerDataJson& data, int seconds) {
     produceFor(data, seconds);
 }
 
-/// A moment that was stored while the clock ran ahead is taken as now, or the town would stand still until
-/// the clock caught up. An upgrade started then ends no later than one started now. Until then no time
-/// passes for the town.
-void takeFutureAsNow(Call& call) {
-    TotalPlayerDataJson& data = town(call);
-    data.LastConnection = std::min(data.LastConnection, call.now());
-    for (int kind = 0; kind < std::ssize(data.Building.Buildings); ++kind) {
-        BuildingData& building = data.Building.Buildings[static_cast<std::size_t>(kind)];
-        if (!building.UpgradingBuilding) continue;
-        const Instant latest = call.now() + std::chrono::seconds{upgradeSeconds(kind, building, data.Bonus)};
-        building.CurrentTimeToFinish = std::min(building.CurrentTimeToFinish, latest);
-    }
-}
-
 /// A fraction of a second is left for the next call, so that frequent calls lose no production.
 void passTime(Call& call) {
     TotalPlayerDataJson& data = town(call);
@@ -149,9 +135,6 @@ void catchUpTown(Call& call) {
     passTime(call);
     refreshBonuses(call);
     call.transaction().markCaughtUp();
-    // After the mark, so that even a call that changes nothing else saves it: what catching up does is
-    // worked out again from what is stored, but this could not be.
-    takeFutureAsNow(call);
     for (const auto& settle : call.rulebook().onCatchUp) settle(call);
     refreshBonuses(call);
 }

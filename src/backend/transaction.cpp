@@ -1,10 +1,31 @@
 #include "backend/transaction.h"
 
+#include "engine/numbers.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 
 namespace orvanta {
+namespace {
+
+/// A row of the documents that belongs to no player.
+constexpr std::string_view clockDocument = "clock";
+
+} // namespace
+
+std::optional<Instant> highestMomentSeen(Store& store) {
+    const auto row =
+        store.first("SELECT body FROM documents WHERE name = ? AND owner = ''", {std::string(clockDocument)});
+    const auto milliseconds = row ? parseInt64(row->text(0)) : std::nullopt;
+    if (!milliseconds) return std::nullopt;
+    return fromStoredTime(*milliseconds);
+}
+
+void keepMomentSeen(Store& store, Instant moment) {
+    store.run("INSERT INTO documents VALUES (?, '', ?) ON CONFLICT DO UPDATE SET body = excluded.body",
+              {std::string(clockDocument), std::to_string(storedTime(moment))});
+}
 
 std::shared_ptr<const void> DocumentCache::read(const DocumentKind& kind, const std::string& owner,
                                                 const std::string& text) {
@@ -73,6 +94,8 @@ bool Transaction::changed() const {
 
 void Transaction::commit() {
     if (!changed()) return;
+    // Whatever is written may hold this moment, so the clock must not read earlier when the game opens again.
+    keepMomentSeen(store, now);
     for (const auto& [key, open] : documents_) {
         if (!open.differsFrom(open.stored)) continue;
         store.run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",

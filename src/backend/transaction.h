@@ -16,6 +16,11 @@ constexpr Instant fromStoredTime(std::int64_t milliseconds) {
     return Instant{Duration{milliseconds}};
 }
 
+/// The highest moment that the store has seen, if it has seen any.
+std::optional<Instant> highestMomentSeen(Store& store);
+/// Keeps the moment as the highest seen, in the transaction that is open.
+void keepMomentSeen(Store& store, Instant moment);
+
 /// The documents as the store last gave them, already read, so that a call that finds the text that an
 /// earlier one left need not read it again. A text that has changed since, by whatever hand, is read anew.
 class DocumentCache {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvanta {
 
@@ -32,6 +33,9 @@ struct HttpResponse {
 
     bool ok() const { return status >= 200 && status < 300; }
 };
+
+/// A header of the response, whatever the case of its name.
+std::optional<std::string> headerOf(const HttpResponse& response, std::string_view name);
 
 class HttpClient {
 public:

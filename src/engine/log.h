@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -16,6 +17,19 @@ struct LogLine {
     std::string text;
     /// Where an exception escaped to: a component, a handler or a task.
     std::string trace;
+    /// What the failure said of itself, for the error panel: none for an exception that says nothing.
+    std::string title;
+    int code = 0;
+};
+
+/// A failure that knows what it was, such as an answer of a server: the error panel shows its own title
+/// and code rather than those of an unexplained exception.
+class NamedFailure {
+public:
+    virtual ~NamedFailure() = default;
+    virtual std::string_view panelTitle() const = 0;
+    /// None when there is nothing to tell.
+    virtual int panelCode() const = 0;
 };
 
 /// Hands every line to its listeners: the log file, the error panel, a test. Never log a secret.
@@ -46,7 +60,12 @@ public:
     }
 
     void exception(const std::exception& failure, std::string trace = {}) const {
-        write({LogKind::Exception, failure.what(), std::move(trace)});
+        LogLine line{LogKind::Exception, failure.what(), std::move(trace)};
+        if (const auto* named = dynamic_cast<const NamedFailure*>(&failure)) {
+            line.title = named->panelTitle();
+            line.code = named->panelCode();
+        }
+        write(line);
     }
 
     bool debugMode = false;

@@ -26,6 +26,8 @@ struct NodeState {
     std::string hint;
     std::string picture;
     std::string color;
+    /// The text is shown exactly as it is, markup and all, as with anything that a player typed.
+    bool literal = false;
     float value = 0;
     float minimum = 0;
     float maximum = 1;

@@ -61,6 +61,33 @@ std::optional<Duration> parseZone(std::string_view text) {
 
 } // namespace
 
+SteadyClock::SteadyClock(const DeviceTime& device)
+    : device_(device), base_(device.calendar()), baseRunning_(device.running()) {}
+
+Instant SteadyClock::reading() const {
+    const Duration running = device_.running();
+    const Instant steady = base_ + (running - baseRunning_);
+    const Instant calendar = device_.calendar();
+    if (calendar > steady) {
+        base_ = calendar;
+        baseRunning_ = running;
+        return calendar;
+    }
+    return steady;
+}
+
+Instant SteadyClock::now() const {
+    const std::scoped_lock lock(mutex_);
+    return reading();
+}
+
+void SteadyClock::holdAtLeast(Instant seen) {
+    const std::scoped_lock lock(mutex_);
+    if (reading() >= seen) return;
+    base_ = seen;
+    baseRunning_ = device_.running();
+}
+
 int secondsBetween(Instant from, Instant to) {
     return saturate(duration_cast<seconds>(to - from).count());
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,41 @@ public:
     virtual Instant now() const = 0;
     /// The device's local time minus UTC.
     virtual Duration localOffset() const { return {}; }
+};
+
+/// What a device tells of time: its calendar clock, which its user may set to anything, and the time for
+/// which it has been running, which only goes on.
+class DeviceTime {
+public:
+    virtual ~DeviceTime() = default;
+    virtual Instant calendar() const = 0;
+    virtual Duration running() const = 0;
+    /// The device's local time minus UTC.
+    virtual Duration offsetFromUtc() const { return {}; }
+};
+
+/// The one clock of a game and of its back end. It never goes back: it goes on with the running time from
+/// the highest moment that it has seen, and jumps when the calendar clock is put ahead of it. Safe to read
+/// from any thread.
+class SteadyClock : public Clock {
+public:
+    explicit SteadyClock(const DeviceTime& device);
+
+    Instant now() const override;
+    Duration localOffset() const override { return device_.offsetFromUtc(); }
+
+    /// Never reads earlier than a moment seen before, such as the last one kept with the save. Time that
+    /// passed while the game was closed with its clock behind that moment is not known, so it is not counted.
+    void holdAtLeast(Instant seen);
+
+private:
+    Instant reading() const;
+
+    const DeviceTime& device_;
+    mutable std::mutex mutex_;
+    /// A moment, and the running time at which the clock stood there.
+    mutable Instant base_;
+    mutable Duration baseRunning_;
 };
 
 /// Whole seconds from one moment to another, cut toward zero and held within an int.

@@ -20,8 +20,19 @@ public:
     using Node::Node;
 
     const std::string& text() const { return state_.text; }
-    void setText(std::string_view text) { set(state_.text, text); }
+    /// The game's own text, which may hold colour tags.
+    void setText(std::string_view text) {
+        set(state_.text, text);
+        set(state_.literal, false);
+    }
     void setNumber(std::integral auto number) { setText(std::to_string(number)); }
+    /// Text that a player typed, such as a name, shown as typed, in a colour such as "#FF0000" or in the
+    /// label's own for none.
+    void setTypedText(std::string_view text, std::string_view color = {}) {
+        set(state_.text, text);
+        set(state_.literal, true);
+        setColor(color);
+    }
 };
 
 class Image : public Node {

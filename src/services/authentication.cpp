@@ -1,6 +1,7 @@
 #include "services/authentication.h"
 
 #include "engine/device.h"
+#include "engine/numbers.h"
 #include "services/transport.h"
 
 namespace orvanta {
@@ -12,6 +13,20 @@ constexpr auto guestPlayerKey = "GuestPlayerId";
 constexpr Duration pauseBetweenRenewals = 30s;
 constexpr Duration waitForNewSignIn = 3s;
 constexpr std::string_view sessionEnded = "The session has ended and cannot be renewed.";
+/// A sign-in that a busy service turns away is tried this many times in all, each after the wait it asks.
+constexpr int busyTries = 5;
+/// A longer wait than this is no longer a short spell of sign-ins: the player is asked to come back.
+constexpr std::chrono::seconds longestBusyWait{30};
+constexpr int statusTooManyRequests = 429;
+constexpr int statusUnavailable = 503;
+
+/// How long a service that is too busy for the request asks to be left alone, when it says so.
+std::optional<Duration> busyWait(const HttpResponse& response) {
+    if (response.status != statusTooManyRequests && response.status != statusUnavailable) return std::nullopt;
+    const auto seconds = parseInt(headerOf(response, "Retry-After").value_or(""));
+    if (!seconds || *seconds < 0 || std::chrono::seconds{*seconds} > longestBusyWait) return std::nullopt;
+    return std::chrono::seconds{*seconds};
+}
 
 std::optional<SessionGrant> readGrant(const HttpResponse& response) {
     try {
@@ -52,13 +67,22 @@ Task<> Authentication::signInAt(std::string path, std::string credentials) {
 }
 
 Task<SessionGrant> Authentication::grantAt(std::string path, std::string credentials) {
-    const HttpResponse response = co_await get<Transport>().send("POST", path, std::move(credentials));
+    HttpResponse response;
+    for (int tries = 1;; ++tries) {
+        response = co_await get<Transport>().send("POST", path, credentials);
+        const auto wait = busyWait(response);
+        if (!wait || tries == busyTries) break;
+        busyRetryAt_ = now() + *wait;
+        co_await delay(*wait);
+        busyRetryAt_.reset();
+    }
     auto grant = readGrant(response);
     if (!grant) {
-        const auto reason =
-            response.ok() ? "The sign-in reply could not be read." : describeFailure(response);
-        for (const auto& handler : onSignInFailed) handler(AuthenticationError(reason));
-        throw AuthenticationError(reason);
+        const AuthenticationError failure =
+            response.ok() ? AuthenticationError("The sign-in reply could not be read.")
+                          : AuthenticationError(describeFailure(response), response.status);
+        for (const auto& handler : onSignInFailed) handler(failure);
+        throw failure;
     }
     co_return std::move(*grant);
 }

@@ -26,6 +26,8 @@ public:
     bool expired() const { return expired_; }
     const std::string& playerId() const { return session_.playerId; }
     const std::string& playerName() const { return session_.playerName; }
+    /// While a busy service is waited for, the moment at which the sign-in is tried again.
+    std::optional<Instant> busyRetryAt() const { return busyRetryAt_; }
 
     /// A request on the player's behalf. Gives the body of a success. Fails with a FunctionError when a
     /// server function refuses, and with a RequestFailure otherwise.
@@ -56,6 +58,7 @@ private:
     Instant renewAt_;
     bool expired_ = false;
     std::vector<Completion<>> awaitingRenewal_;
+    std::optional<Instant> busyRetryAt_;
 };
 
 } // namespace orvanta

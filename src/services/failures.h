@@ -1,17 +1,23 @@
 #pragma once
 
+#include "engine/log.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace orvanta {
 
 /// A hosted service could not be reached, timed out, or turned a request down.
-class RequestFailure : public std::runtime_error {
+class RequestFailure : public std::runtime_error, public NamedFailure {
 public:
     using std::runtime_error::runtime_error;
     /// The server answered, but not with success.
     RequestFailure(const std::string& message, int answeredStatus)
         : std::runtime_error(message), status(answeredStatus) {}
+
+    /// The header of the panel for what a back end answers.
+    std::string_view panelTitle() const override { return panelCode() == 0 ? "" : "API Response"; }
+    int panelCode() const override { return status; }
 
     /// The status with which the server answered; 0 when no answer came.
     int status = 0;
@@ -26,6 +32,8 @@ public:
 class FunctionError : public RequestFailure {
 public:
     FunctionError(int errorCode, const std::string& message) : RequestFailure(message), code(errorCode) {}
+
+    int panelCode() const override { return code; }
 
     int code;
 };

@@ -89,19 +89,28 @@ Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
         const std::string reply = co_await get<Functions>().tryCall(request.key, request.endpoint,
                                                                     {{request.inputName, request.body}});
         log().debug("Type {} : {}", request.endpoint, reply);
+        toldFailing_.erase(request.endpoint);
         if (!request.read(reply)) panel.Show(panelHeader, generalProblem);
         co_return true;
     } catch (const FunctionError& error) {
         log().debug("Type Cloud Exception {} : {}", request.endpoint, error.what());
-        if (lastTry) panel.ShowByCode(panelHeader, error.code);
+        if (lastTry && tellFailure(request.endpoint)) panel.ShowByCode(panelHeader, error.code);
     } catch (const RequestFailure& failure) {
         log().debug("Type Request Exception {} : {}", request.endpoint, failure.what());
         // Where the back end answered, its own words say more than any general text.
-        if (lastTry && failure.status != 0) panel.Show(panelHeader, failure.what(), failure.status);
-        if (lastTry && failure.status == 0) panel.Show(panelHeader, generalProblem);
+        const bool tell = lastTry && tellFailure(request.endpoint);
+        if (tell && failure.status != 0) panel.Show(panelHeader, failure.what(), failure.status);
+        if (tell && failure.status == 0) panel.Show(panelHeader, generalProblem);
     }
     if (!lastTry) co_await delay(pauseBetweenTries);
     co_return lastTry;
+}
+
+bool CloudApi::tellFailure(const std::string& endpoint) {
+    ++failedCalls;
+    // The player waits on a call under the overlay, and is told each time.
+    if (get<Resources>().loadingFlag) return true;
+    return toldFailing_.insert(endpoint).second;
 }
 
 Task<> CloudApi::sendWithUpdate(Request request, UpdateOptions options) {

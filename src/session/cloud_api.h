@@ -5,6 +5,8 @@
 #include "services/functions.h"
 #include "session/snapshot_records.h"
 
+#include <set>
+
 namespace orvanta {
 
 struct CallOptions {
@@ -83,6 +85,10 @@ public:
         return applySnapshot(CallWithUpdate<F>(std::move(value)...));
     }
 
+    /// Calls that failed on their last try, since the game began: a caller that gets no record can tell a
+    /// failure from a reply that holds none.
+    int failedCalls = 0;
+
     static std::string_view GetError(int code);
     static std::optional<std::string_view> TryGetError(int code);
 
@@ -139,12 +145,17 @@ private:
     /// Returns whether the call is over; otherwise the pause before the next try has passed.
     Task<bool> tryOnce(Request request, bool lastTry);
     Task<> sendWithUpdate(Request request, UpdateOptions options);
+    /// Counts a call's failure on its last try, and says whether to open the panel for it.
+    bool tellFailure(const std::string& endpoint);
 
     struct ReadSnapshot {
         std::string reply;
         std::optional<TotalPlayerDataJson> record;
     };
     ReadSnapshot lastSnapshot_;
+    /// Endpoints whose failure the player has been told of, while nothing covers the screen, and which
+    /// have not succeeded since. A call in the background that keeps failing the same way is told once.
+    std::set<std::string, std::less<>> toldFailing_;
 };
 
 } // namespace orvanta

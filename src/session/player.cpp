@@ -25,9 +25,9 @@ Player::Player(Node& parent) : Component(parent, "Player") {
     expSlider.setRange(0, fullBar);
 }
 
-std::string Player::coloredName(std::string_view name, int color) {
+std::string Player::nameColor(int color) {
     const auto* hex = elementAt(colorHex, std::int64_t{color} - 1);
-    return hex ? colored(*hex, name) : std::string{name};
+    return hex ? fmt::format("#{}", *hex) : "";
 }
 
 std::string Player::avatarPicture(int avatar) {
@@ -36,7 +36,7 @@ std::string Player::avatarPicture(int avatar) {
 
 void Player::update() {
     currentAvatar.setPicture(avatarPicture(avatarNumber));
-    PlayerText.setText(coloredName(displayName(), colorName));
+    PlayerText.setTypedText(displayName(), nameColor(colorName));
     const auto total = static_cast<float>(GamePlayerData.TotalHonor);
     const float sliderExponent = total == 0 ? 0 : fullBar / total;
     expSlider.setValue(sliderExponent * static_cast<float>(GamePlayerData.CurrentHonor));

@@ -23,7 +23,8 @@ public:
     explicit Player(Node& parent);
 
     /// A name in one of the colours 1 to 30; any other number leaves it plain.
-    static std::string coloredName(std::string_view name, int color);
+    /// "#RRGGBB" of a name's colour, or empty for none.
+    static std::string nameColor(int color);
     /// The picture of one of the avatars 1 to 28; any other number has none.
     static std::string avatarPicture(int avatar);
     const std::string& displayName() const { return newUserName.empty() ? WaxName : newUserName; }

@@ -1,5 +1,6 @@
 #include "session/timer_report.h"
 
+#include "session/cloud_api.h"
 #include "session/utility.h"
 
 namespace orvanta {
@@ -19,16 +20,25 @@ void TimerReports::report(int timer, const std::function<Task<>()>& send) {
 }
 
 Task<> TimerReports::holdBackDuring(int timer, Task<> report) {
-    Duration wait = repeatAfter;
+    // The call layer tells the player of a failure and gives no record, which a report cannot tell from a
+    // reply that changed nothing; its count of failures can.
+    const int failedBefore = scene_.get<CloudApi>().failedCalls;
+    bool failed = false;
     try {
         co_await report;
-        timers_[timer].pause = firstPauseAfterFailure;
     } catch (const std::exception& failure) {
         // Not an exception line: the report is repeated, and the call layer has its own panel.
         scene_.log().error("A timer could not be reported: {}", failure.what());
-        Duration& pause = timers_[timer].pause;
+        failed = true;
+    }
+    failed = failed || scene_.get<CloudApi>().failedCalls != failedBefore;
+    Duration wait = repeatAfter;
+    Duration& pause = timers_[timer].pause;
+    if (failed) {
         wait = std::max(pause, firstPauseAfterFailure);
         pause = std::min(2 * wait, longestPause);
+    } else {
+        pause = firstPauseAfterFailure;
     }
     timers_[timer].notBefore = scene_.clock().now() + wait;
 }

@@ -12,11 +12,15 @@
 
 namespace orvanta {
 
-Instant SystemClock::now() const {
+Instant SystemTime::calendar() const {
     return std::chrono::floor<Duration>(std::chrono::system_clock::now());
 }
 
-Duration SystemClock::localOffset() const {
+Duration SystemTime::running() const {
+    return std::chrono::floor<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+Duration SystemTime::offsetFromUtc() const {
     return std::chrono::seconds{QDateTime::currentDateTime().offsetFromUtc()};
 }
 
@@ -30,6 +34,7 @@ bool DesktopBrowser::launch(const std::string& address) {
 
 void quitOnSignals() {
     // A signal handler may do next to nothing, so it only wakes the event loop.
+    // Each application, such as the start failure's after the game's, has a notifier of its own.
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });

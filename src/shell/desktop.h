@@ -6,10 +6,11 @@
 
 namespace orvanta {
 
-class SystemClock : public Clock {
+class SystemTime : public DeviceTime {
 public:
-    Instant now() const override;
-    Duration localOffset() const override;
+    Instant calendar() const override;
+    Duration running() const override;
+    Duration offsetFromUtc() const override;
 };
 
 class SystemEntropy : public Entropy {

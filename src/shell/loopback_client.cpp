@@ -5,14 +5,14 @@
 
 #include <QTcpSocket>
 #include <QTimer>
-#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 
 namespace orvanta {
 namespace {
@@ -89,18 +89,10 @@ std::optional<std::string> requestText(const HttpRequest& request, const Target&
     message.body() = request.body;
     if (!request.body.empty() || request.method != "GET") message.content_length(request.body.size());
 
-    std::string text;
-    http::request_serializer<http::string_body> serializer{message};
-    boost::system::error_code failure;
-    while (!failure && !serializer.is_done()) {
-        serializer.next(failure, [&](boost::system::error_code&, const auto& buffers) {
-            for (const auto piece : boost::beast::buffers_range_ref(buffers))
-                text.append(static_cast<const char*>(piece.data()), piece.size());
-            serializer.consume(boost::asio::buffer_size(buffers));
-        });
-    }
-    if (failure) return std::nullopt;
-    return text;
+    std::ostringstream text;
+    text << message;
+    if (!text) return std::nullopt;
+    return std::move(text).str();
 }
 
 /// Sending it twice does no harm: it reads, or the server keeps the answer to its key.
@@ -186,8 +178,16 @@ private:
 
     void answered() {
         const auto& message = parser_->get();
-        finish({.status = static_cast<int>(message.result_int()), .body = message.body()},
-               !message.keep_alive());
+        HttpResponse response{.status = static_cast<int>(message.result_int()), .body = message.body()};
+        for (const auto& field : message) {
+            const std::string name(field.name_string());
+            if (field.name() == http::field::content_type) {
+                response.contentType = field.value();
+            } else {
+                response.headers[name] = field.value();
+            }
+        }
+        finish(std::move(response), !message.keep_alive());
     }
 
     void hungUp() {

@@ -29,7 +29,15 @@ HttpResponse responseOf(QNetworkReply& reply) {
     const bool cutOff = error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (cutOff || status == 0) return {.error = reply.errorString().toStdString()};
-    return {.status = status, .body = reply.readAll().toStdString()};
+    HttpResponse response{.status = status, .body = reply.readAll().toStdString()};
+    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+        if (name.compare("Content-Type", Qt::CaseInsensitive) == 0) {
+            response.contentType = value.toStdString();
+        } else {
+            response.headers[name.toStdString()] = value.toStdString();
+        }
+    }
+    return response;
 }
 
 } // namespace

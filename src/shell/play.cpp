@@ -54,7 +54,7 @@ std::uint64_t freshSeed() {
 
 /// The local back end, on threads of this process.
 struct EmbeddedBackend {
-    EmbeddedBackend(const Folders& folders, const Settings& settings, const Clock& clock)
+    EmbeddedBackend(const Folders& folders, const Settings& settings, SteadyClock& clock)
         : backend(
               {.databasePath = folders.database(),
                .apiKey = settings.apiKey,
@@ -78,7 +78,9 @@ int run(int argc, char** argv, const WindowObserver& onOpened) {
     QGuiApplication application(argc, argv);
     quitOnSignals();
 
-    const SystemClock clock;
+    // With a hosted back end, which keeps its own time, the game's clock starts from the device's.
+    const SystemTime device;
+    SteadyClock clock(device);
     std::optional<EmbeddedBackend> embedded;
     if (settings.servicesAddress.empty()) embedded.emplace(folders, settings, clock);
     settings = withLocalBackend(settings, embedded ? embedded->server.address() : settings.servicesAddress);

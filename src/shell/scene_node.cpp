@@ -64,7 +64,7 @@ SceneNode::SceneNode(SceneNode& parent, std::string name)
 }
 
 QString SceneNode::markup() const {
-    return QString::fromStdString(labelToHtml(state_.text));
+    return QString::fromStdString(state_.literal ? escapeHtml(state_.text) : labelToHtml(state_.text));
 }
 
 float SceneNode::fraction() const {
@@ -199,6 +199,7 @@ void SceneNode::noteChanges(const NodeState& before, int countBefore, std::vecto
     compare(&NodeState::selected, &SceneNode::selectedChanged);
     compare(&NodeState::hint, &SceneNode::hintChanged);
     compare(&NodeState::text, &SceneNode::textChanged);
+    compare(&NodeState::literal, &SceneNode::textChanged);
     compare(&NodeState::picture, &SceneNode::pictureChanged);
     compare(&NodeState::color, &SceneNode::colorChanged);
     compare(&NodeState::opacity, &SceneNode::opacityChanged);

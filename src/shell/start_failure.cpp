@@ -41,6 +41,8 @@ StartFailureWindow::StartFailureWindow(const std::string& message) {
 void showStartFailure(int argc, char** argv, const std::string& message) {
     qInstallMessageHandler(endFailedOnFatal);
     const QGuiApplication application(argc, argv);
+    // The game's own way of hearing them went with its application.
+    quitOnSignals();
     const StartFailureWindow failure(message);
     if (failure.window()) QGuiApplication::exec();
 }

@@ -23,7 +23,8 @@ public:
     QQuickWindow* window() const { return window_; }
 
 private:
-    SystemClock clock_;
+    SystemTime device_;
+    SteadyClock clock_{device_};
     Scene scene_{clock_};
     SceneBridge bridge_{scene_};
     QQmlApplicationEngine engine_;

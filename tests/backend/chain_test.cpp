@@ -1,5 +1,6 @@
 #include "backend/backend.h"
 #include "backend/chain.h"
+#include "support/fake_device.h"
 
 #include <gmock/gmock.h>
 
@@ -8,10 +9,6 @@ namespace {
 
 using Fields = std::map<std::string, std::string>;
 using testing::HasSubstr;
-
-struct StoppedClock : Clock {
-    Instant now() const override { return Instant{std::chrono::sys_days{std::chrono::year{2026} / 3 / 1}}; }
-};
 
 class ChainTest : public testing::Test {
 protected:
@@ -44,7 +41,7 @@ protected:
         return onChain([&](Call& call) { return findTransaction(call, id); }).value();
     }
 
-    StoppedClock clock;
+    SimulatedClock clock;
     Backend backend{{}, clock};
 };
 

@@ -41,7 +41,8 @@ TEST_F(Session, SwitchesFollowTheOptions) {
 
 TEST_F(Session, SeasonsEndWithTheQuarter) {
     const std::vector<std::pair<const char*, const char*>> cases{
-        {"2026-01-01T00:00:00Z", "31/03/2026 23:59:59"},
+        {"2026-03-31T23:59:59Z", "31/03/2026 23:59:59"},
+        {"2026-04-01T00:00:00Z", "30/06/2026 23:59:59"},
         {"2026-06-30T23:59:59Z", "30/06/2026 23:59:59"},
         {"2026-11-15T12:00:00Z", "31/12/2026 23:59:59"}};
     for (const auto& [now, end] : cases) {

@@ -78,37 +78,48 @@ TEST_F(Town, AYearAwayFillsTheWarehouseAndLeavesARewardAboveIt) {
     EXPECT_LT(sheets, 380);
 }
 
-TEST_F(Town, AClockThatGoesBackTakesNothingAwayAndGoesOnFromTheNewTime) {
+TEST_F(Town, AClockThatGoesBackProducesNothingTwice) {
     startEmpty();
     clock.advance(10min);
     function("SaveLastID", R"({"lastID":1})");
-    clock.advance(-5min);
+    clock.putCalendarBack(5min);
+    function("SaveLastID", R"({"lastID":2})");
+    clock.setCalendar(clock.calendar() + 5min);
     EXPECT_NEAR(iron(), 120, 0.01);
-    clock.advance(5min);
-    EXPECT_NEAR(iron(), 180, 0.01);
 }
 
-TEST_F(Town, AMomentInTheFutureIsTakenAsNow) {
+TEST_F(Town, PuttingTheClockAheadAndBackAgainGainsOnlyTheFirstJump) {
     startEmpty();
-    clock.advance(24h);
-    function("SaveLastID", R"({"lastID":1})");
-    const Instant ahead = clock.now();
-    asMe([&](Call& call) {
-        town(call).Resources.ResourcesValue = {0, 0, 0, 0};
-        BuildingData& mine = town(call).Building.Buildings.at(BuildingKind::CITY);
-        mine.UpgradingBuilding = true;
-        mine.CurrentTimeToFinish = ahead + 6s;
-    });
-    clock.advance(-24h);
-    EXPECT_EQ(iron(), 0);
+    for (int round = 1; round <= 4; ++round) {
+        clock.setCalendar(clock.calendar() + 10min);
+        function("SaveLastID", R"({"lastID":1})");
+        clock.putCalendarBack(10min);
+        function("SaveLastID", R"({"lastID":2})");
+        EXPECT_NEAR(iron(), 120, 0.01) << "round " << round;
+    }
+    clock.advance(1min);
+    EXPECT_NEAR(iron(), 132, 0.01) << "real time still counts";
+}
+
+TEST_F(Town, TheHighestMomentIsKeptWithTheSaveAndTimeAwayBehindItCountsForNothing) {
+    const ScratchFolder folder;
+    options.databasePath = folder.path / "save.db";
+    startEmpty();
     clock.advance(10min);
     EXPECT_NEAR(iron(), 120, 0.01);
-    const TotalPlayerDataJson data = snapshot();
-    EXPECT_EQ(data.LastConnection, clock.now());
-    const BuildingData& mine = data.Building.Buildings.at(BuildingKind::CITY);
-    EXPECT_LE(mine.CurrentTimeToFinish,
-              clock.now() + std::chrono::seconds{upgradeSeconds(BuildingKind::CITY, mine, data.Bonus)});
-    EXPECT_TRUE(mine.UpgradingBuilding);
+    const Instant seen = clock.now();
+    backend.reset();
+
+    // Opened again on a device whose clock is an hour behind, after a while away.
+    SimulatedClock device;
+    device.setCalendar(seen - 1h);
+    device.advance(5min);
+    backend.emplace(options, device, rulebook);
+    EXPECT_EQ(device.now(), seen);
+    EXPECT_NEAR(iron(), 120, 0.01);
+    device.advance(1min);
+    EXPECT_NEAR(iron(), 132, 0.01);
+    backend.reset();
 }
 
 TEST_F(Town, WarehouseAndPopulationFollowLevelsAndBonuses) {

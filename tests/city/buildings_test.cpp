@@ -116,31 +116,71 @@ TEST_F(BuildingsTest, AnExpiredTimerHasOneReportInFlightAndWaitsASecondToRepeatI
 
 TEST_F(BuildingsTest, AReportThatFailsIsTriedAgainLessAndLessOftenAndLeavesTheScreenFree) {
     upgrade(Kind::IRON);
-    const HttpResponse full{500, toJson(ErrorMessage{500, "database or disk is full"})};
-    game.network.fallback = [&](const HttpRequest& request) {
-        return request.url.find("/v1/functions/") != std::string::npos ? full : game.network.forward(request);
-    };
-    game.clock.set(buildings.building(Kind::IRON)->CurrentTimeToFinish);
-    game.network.sent.clear();
+    // The disk is full: what reads goes on working, the report that writes fails.
+    bool diskFull = true;
     std::vector<Instant> tries;
+    game.network.respond("UpgradeFinishedBuilding", [&](const HttpRequest& request) {
+        tries.push_back(game.clock.now());
+        if (!diskFull) return game.network.forward(request);
+        return HttpResponse{500, toJson(ErrorMessage{500, "The back end failed: database or disk is full"})};
+    });
+    game.clock.set(buildings.building(Kind::IRON)->CurrentTimeToFinish);
     bool covered = false;
-    for (int second = 0; second < 600; ++second) {
+    int panels = 0;
+    for (int second = 0; second < 25 * 60; ++second) {
         game.skip(1s);
         covered = covered || resources.loadingScreen.active();
-        if (game.network.count("UpdateResources") > std::ssize(tries)) tries.push_back(game.clock.now());
+        if (!game.errorPanel().empty()) {
+            ++panels;
+            EXPECT_EQ(game.errorPanel(), "API Response: The back end failed: database or disk is full");
+            EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 500");
+            game.tap("ErrorHandler", "Close");
+        }
     }
     EXPECT_FALSE(covered);
-    EXPECT_EQ(game.errorPanel(), "API Response: database or disk is full");
-    EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 500");
-    // Each report makes four tries, five seconds apart; the pause after a failed report grows.
-    ASSERT_GE(tries.size(), 13U);
-    EXPECT_LE(tries.size(), 40U);
-    EXPECT_GT(tries[8] - tries[7], tries[4] - tries[3]);
-    EXPECT_GT(tries[12] - tries[11], tries[8] - tries[7]);
+    EXPECT_EQ(panels, 1) << "told once, not again after OK each time the report fails";
+    // Each report makes four tries, five seconds apart; the pause after a failed report doubles up to five
+    // minutes.
+    std::vector<Duration> pauses;
+    for (std::size_t next = 4; next < tries.size(); next += 4)
+        pauses.push_back(tries[next] - tries[next - 1]);
+    EXPECT_THAT(pauses, ElementsAre(5s, 10s, 20s, 40s, 80s, 160s, 300s, 300s, 300s));
 
-    game.network.fallback = [&](const HttpRequest& request) { return game.network.forward(request); };
-    game.advance(10min);
+    diskFull = false;
+    game.advance(5min);
     EXPECT_EQ(buildings.level(Kind::IRON), 2);
+
+    // After a success the next failure is tried again after the shortest pause.
+    diskFull = true;
+    game.arrange([](Call& call) { town(call).Building.Buildings[Kind::CITY].BuildingLevel = 5; });
+    upgrade(Kind::IRON);
+    tries.clear();
+    game.clock.set(buildings.building(Kind::IRON)->CurrentTimeToFinish);
+    game.advance(1min);
+    ASSERT_GE(tries.size(), 5U);
+    EXPECT_EQ(tries[4] - tries[3], 5s);
+}
+
+TEST_F(BuildingsTest, ADayBackWhileTheGameRunsStopsNeitherProductionNorTheCountdown) {
+    game.arrange([](Call& call) {
+        town(call).Building.Buildings[Kind::IRON].BuildingLevel = 2;
+        town(call).Building.Buildings[Kind::STORAGE].TimeBuilding = 600;
+    });
+    upgrade(Kind::STORAGE);
+    const Instant finish = buildings.building(Kind::STORAGE)->CurrentTimeToFinish;
+    ASSERT_GE(finish - game.clock.now(), 9min);
+    game.advance(1min);
+    const float iron = resources.amount(Resource::IRON);
+
+    game.clock.putCalendarBack(24h);
+    game.advance(1min);
+    EXPECT_NEAR(resources.amount(Resource::IRON) - iron, 16, 0.01) << "16 a minute, as before";
+    EXPECT_EQ(buildings.signs[Kind::STORAGE].timeValue.text(), "00:08:00");
+    game.arrange([](Call&) {});
+    EXPECT_NEAR(resources.amount(Resource::IRON) - iron, 16, 0.01) << "the back end agrees";
+
+    game.advanceUntil([&] { return buildings.level(Kind::STORAGE) == 2; }, 10min);
+    EXPECT_LE(game.clock.now() - finish, 5s) << "the upgrade ends on time";
 }
 
 TEST_F(BuildingsTest, AReductionIsBoughtOnceAtThePriceOffered) {

@@ -236,7 +236,7 @@ TEST(ReferralList, HoldsFiftyOfTheReferredPlayersWhoHaveAScore) {
     const auto& board = game.get<ReferalBoard>();
     EXPECT_EQ(board.quantityUsers.text(), "Referred Users: 50 / 50");
     const ReferalBoard::Row& first = board.rankingObj[0];
-    EXPECT_EQ(first.playerName.text(), "ana");
+    EXPECT_EQ(drawnName(first.playerName), "ana");
     EXPECT_EQ(first.gold.text(), "Gold: 7");
     EXPECT_EQ(first.until.text() + first.countdown.text(), "");
     EXPECT_FALSE(first.claim.active());

@@ -4,6 +4,7 @@
 #include "session/controller.h"
 #include "session/login_management.h"
 #include "session/resources.h"
+#include "session/screens/error_handler.h"
 #include "session/screens/web_panel.h"
 #include "support/test_game.h"
 
@@ -154,6 +155,8 @@ TEST_F(WalletScreen, AWithdrawalSendsWhatWasConfirmedAndPaysItLessTheFee) {
     enter("15", "startWithdraw");
     tap("withdrawTokens");
     EXPECT_THAT(game.errorPanel(), testing::HasSubstr("possible in 24:00:00"));
+    EXPECT_THAT(game.errorPanel(), testing::StartsWith("API Response: "));
+    EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 409");
     EXPECT_TRUE(menu().confirmWithdraw.active());
     EXPECT_FALSE(game.get<Resources>().loadingFlag);
 

@@ -94,7 +94,7 @@ TEST(Calendar, TheBannerShowsTheFirstRunningRowAndCountsTheTeamEventDown) {
     EXPECT_FALSE(calendar.EventsTab.active());
 }
 
-TEST(DayChange, ReloadsTheEventsOnceInEitherDirection) {
+TEST(DayChange, ReloadsTheEventsOnceADayAndNotWhenTheClockIsPutBack) {
     const std::vector<std::string> reloads{"UpdateEvents", "GetTotalMissions", "GetTotalPlayers"};
     TestGame game;
     game.signInAsGuest();
@@ -109,8 +109,8 @@ TEST(DayChange, ReloadsTheEventsOnceInEitherDirection) {
     game.network.delay("UpdateEvents", 7s);
     EXPECT_EQ(reloadsDuring(1min), reloads);
 
-    game.clock.advance(-days{1});
-    EXPECT_EQ(reloadsDuring(1min), reloads);
+    game.clock.putCalendarBack(days{1});
+    EXPECT_THAT(reloadsDuring(1min), testing::IsEmpty());
 }
 
 TEST(TeamEvent, AnEventArmyIsLimitedByTheTroopsInTown) {

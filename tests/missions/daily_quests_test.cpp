@@ -1,11 +1,14 @@
 #include "backend/collection/assets.h"
 #include "backend/collection/items.h"
 #include "backend/town.h"
+#include "city/research_rules.h"
 #include "collection/d_inventory.h"
 #include "collection/screens/inventory_select.h"
 #include "missions/daily_quest.h"
 #include "missions/screens/daily_mission_launch.h"
 #include "missions/screens/daily_mission_rewards.h"
+#include "missions/screens/mission_history.h"
+#include "session/bonus.h"
 #include "session/menu_active.h"
 #include "session/menu_id.h"
 #include "session/player.h"
@@ -271,7 +274,8 @@ TEST_F(DailyQuestsTest, AClaimPaysTheRewardsAndTheExtraOnce) {
         open(1);
         const RewardLabels& shown = screen(1).rewards;
         gains[DailyRewardType::Honor] += std::stod(shown.RewardHonor.text());
-        gains[DailyRewardType::Gold] += std::stod(shown.RewardGold.text());
+        const std::string goldShown = shown.RewardGold.text();
+        gains[DailyRewardType::Gold] += std::stod(goldShown);
         gains[DailyRewardType::Resources_Iron] += std::stod(shown.RewardIron.text());
         gains[DailyRewardType::Resources_Wood] += std::stod(shown.RewardWood.text());
         gains[DailyRewardType::Resources_Food] += std::stod(shown.RewardFood.text());
@@ -282,7 +286,7 @@ TEST_F(DailyQuestsTest, AClaimPaysTheRewardsAndTheExtraOnce) {
         claim(1, won.MissionDay);
         EXPECT_THAT(holdings(game), testing::Pointwise(testing::DoubleNear(0.006), expected));
         EXPECT_TRUE(popUp().active());
-        EXPECT_EQ(popUp().result.rewards.RewardGold.text(), formatNumber(stats.Gold));
+        EXPECT_EQ(popUp().result.rewards.RewardGold.text(), goldShown) << "the gold as paid";
         EXPECT_EQ(quest(1).State.Status, MissionStatus::CLAIMED);
         game.tap("DailyQuest", "closeRewards");
         game.skip(days{1});
@@ -292,6 +296,39 @@ TEST_F(DailyQuestsTest, AClaimPaysTheRewardsAndTheExtraOnce) {
     claim(1, "2026-01-05");
     EXPECT_EQ(game.gold(), gold);
     EXPECT_FALSE(popUp().active()) << "the last claim's rewards are not new";
+}
+
+TEST_F(DailyQuestsTest, AQuestsGoldIsOneFigureOnEveryScreenAndInTheLedger) {
+    game.arrange([](Call& call) {
+        auto& researches = town(call).TotalDataResearch->TotalDataResearch;
+        researches.resize(ResearchId::COUNT);
+        researches[ResearchId::MISSION_GOLD].currentLevel = 1;
+    });
+    ASSERT_GT(game.get<Bonus>().total(BonusKind::MissionGoldBonus), 0);
+    for (int day = 0; day < 3; ++day) {
+        open(1);
+        const std::string onQuest = screen(1).rewards.RewardGold.text();
+        leave(1);
+        win(1);
+        const DailyQuestDto won = quest(1);
+        SCOPED_TRACE(toJson(won.Stats));
+        const std::int64_t before = game.gold();
+        claim(1, won.MissionDay);
+        const auto [extraType, extra] = won.Stats.ExtraReward;
+        const std::int64_t extraGold = extraType == DailyRewardType::Gold ? hundredths(extra) : 0;
+        EXPECT_EQ(formatNumber(static_cast<float>(game.gold() - before - extraGold) / 100), onQuest)
+            << "paid as shown";
+        EXPECT_EQ(popUp().result.rewards.RewardGold.text(), onQuest);
+        game.tap("DailyQuest", "closeRewards");
+
+        game.tap("MenuActive", "Mission_History");
+        game.tap("MissionHistory", "selectPanel", int{MissionHistory::DAILY_PANEL});
+        auto& rows = game.get<MissionHistory>().list;
+        ASSERT_GE(rows.size(), 1);
+        EXPECT_EQ(rows[0].rewards.RewardGold.text(), onQuest) << "and under the reports";
+        game.tap("MenuActive", "Close");
+        game.skip(days{1});
+    }
 }
 
 TEST_F(DailyQuestsTest, ThePopUpShowsNoExtraRewardOfAnEarlierClaim) {

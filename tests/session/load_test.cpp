@@ -1,3 +1,4 @@
+#include "session/screens/error_handler.h"
 #include "session/screens/main_menu_handler.h"
 #include "support/test_game.h"
 
@@ -83,7 +84,13 @@ TEST(Load, AFailingCallStopsTheBarAtItsStepOrIsSurvived) {
         EXPECT_EQ(game.get<MainMenuHandler>().loadingText.text(),
                   fmt::format("{} %", row.survives ? 100 : row.progress));
         EXPECT_EQ(game.display.portrait(), !row.survives);
-        EXPECT_THAT(game.errorPanel(), testing::StartsWith(row.survives ? "API Response" : "Exception"));
+        // Whether the call layer or the load reports it, the panel names the back end's answer and its code,
+        // unless a step then finds that the reply it needed is missing.
+        const std::string panel = game.errorPanel();
+        EXPECT_THAT(panel, testing::AnyOf(testing::StartsWith("API Response"),
+                                          testing::StartsWith("Exception: Expected")));
+        if (panel.starts_with("API Response"))
+            EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 500");
     }
 }
 

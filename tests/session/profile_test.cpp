@@ -128,13 +128,13 @@ TEST_F(ProfileScreen, TheNameEditorSendsAndChargesOnlyWhatChanged) {
         game.tap("Profile", "changeNamePanel");
         editor.inputText.setText(change.typed);
         game.tap("ChangeName", "changeColor", change.color);
-        EXPECT_EQ(editor.currentName.text(), change.preview);
+        EXPECT_EQ(drawnName(editor.currentName), change.preview);
         EXPECT_EQ(editor.currentCostText.text(), fmt::format("Current Cost: {}", change.cost));
 
         game.tap("ChangeName", "confirmValues");
         EXPECT_EQ(game.network.lastBody(change.endpoint), change.body);
         EXPECT_EQ(before - game.gold(), hundredths(change.cost));
-        EXPECT_EQ(game.get<Profile>().UserName.text(), change.preview);
+        EXPECT_EQ(drawnName(game.get<Profile>().UserName), change.preview);
         EXPECT_FALSE(editor.activeInHierarchy());
     }
 
@@ -150,12 +150,12 @@ TEST_F(ProfileScreen, TheChangesShowInTownAndOnTheRankingAfterARestart) {
     game.await(game.get<Player>().ChangeAvatar(9));
     game.restart();
     game.signInAsGuest();
-    EXPECT_EQ(game.get<Player>().PlayerText.text(), "<color=#FF0000>Falcon</color>");
+    EXPECT_EQ(drawnName(game.get<Player>().PlayerText), "<color=#FF0000>Falcon</color>");
     EXPECT_EQ(game.get<Player>().currentAvatar.picture(), "avatar/9");
 
     game.tap("MenuActive", "Ranking");
     const RankingRow& first = game.get<LeaderBoard>().rankingObj[0];
-    EXPECT_EQ(first.userName.text(), "<color=#FF0000>Falcon</color>");
+    EXPECT_EQ(drawnName(first.userName), "<color=#FF0000>Falcon</color>");
     EXPECT_EQ(first.avatar.picture(), "avatar/9");
 }
 
@@ -167,7 +167,7 @@ TEST_F(ProfileScreen, ARefusedNameKeepsTheEditorAsItWas) {
     EXPECT_EQ(editor.confirmButton.state().hint, "A name cannot be empty.");
 
     game.tap("ChangeName", "confirmValues");
-    EXPECT_THAT(game.errorPanel(), StartsWith("Exception"));
+    EXPECT_EQ(game.errorPanel(), "API Response: A name cannot be empty.");
     EXPECT_TRUE(editor.activeInHierarchy());
     EXPECT_EQ(editor.selectedColor, 3);
 }

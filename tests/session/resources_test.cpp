@@ -70,7 +70,7 @@ TEST_F(ResourcesTest, AfterAClockPutBackTheBarAndTheBackEndProduceFromTheRealTim
     game.clock.advance(24h);
     game.frame();
     game.arrange([](Call& call) { town(call).Resources.ResourcesValue = {0, 0, 0, 0}; });
-    game.clock.advance(-24h);
+    game.clock.putCalendarBack(24h);
     game.arrange([](Call&) {});
     game.advance(10min);
     // 12 a minute from the real time, but for the second in which the clock went back.
@@ -121,18 +121,18 @@ TEST_F(ResourcesTest, TheDirectBalanceOperationsSpeakTheirFormats) {
 }
 
 TEST_F(ResourcesTest, TheStripShowsTheProfileAndNothingForNumbersOutOfRange) {
-    EXPECT_EQ(player.PlayerText.text(), player.WaxName);
+    EXPECT_EQ(drawnName(player.PlayerText), player.WaxName);
     game.setGold(hundredths(100'000));
     game.await(player.ChangeNameColor("Falcon", 2));
     game.await(player.ChangeAvatar(28));
     EXPECT_EQ(game.network.lastBody("ChangeNameColor"), R"({"newName":"Falcon;2"})");
-    EXPECT_EQ(player.PlayerText.text(), "<color=#FF0000>Falcon</color>");
+    EXPECT_EQ(drawnName(player.PlayerText), "<color=#FF0000>Falcon</color>");
     EXPECT_EQ(player.currentAvatar.picture(), "avatar/28");
     EXPECT_EQ(resources.currentPlayerBalance.Balance, game.gold());
 
     player.loadProfileConfig({.Name = "Falcon", .Color = 31, .Avatar = -1});
     game.frame();
-    EXPECT_EQ(player.PlayerText.text(), "Falcon");
+    EXPECT_EQ(drawnName(player.PlayerText), "Falcon");
     EXPECT_EQ(player.currentAvatar.picture(), "");
 }
 

@@ -3,6 +3,7 @@
 #include "session/login_management.h"
 #include "session/player.h"
 #include "session/resources.h"
+#include "session/screens/error_handler.h"
 #include "session/screens/error_menu.h"
 #include "session/screens/main_menu_handler.h"
 #include "session/screens/session_pop_up.h"
@@ -73,6 +74,56 @@ TEST(SignIn, AnUnreachableBackEndLeadsToTheErrorPanelAndTheButtonWorksAgain) {
 
     game.network.fallback = reachable;
     game.signInAsGuest();
+}
+
+/// A guest's sign-in that the back end turns away, as it does when its queue is full, so many times.
+struct BusySignIn {
+    explicit BusySignIn(TestGame& game, int times, int status = 503) : turnsLeft(times) {
+        game.network.fallback = [&game, this, status](const HttpRequest& request) {
+            if (!request.url.ends_with("/v1/auth/anonymous") || turnsLeft == 0)
+                return game.network.forward(request);
+            --turnsLeft;
+            tries.push_back(game.clock.now());
+            return HttpResponse{
+                .status = status,
+                .body = toJson(ErrorMessage{status, "Too many sign-ins at once. Try again shortly."}),
+                .contentType = "application/json",
+                .headers = {{"retry-after", "2"}}};
+        };
+    }
+
+    int turnsLeft;
+    std::vector<Instant> tries;
+};
+
+TEST(SignIn, ABusyBackEndIsWaitedForWithACalmLineAndTriedAgainByItself) {
+    for (const int status : {503, 429}) {
+        TestGame game;
+        BusySignIn busy(game, 2, status);
+        auto& title = game.get<MainMenuHandler>();
+        game.tap("LoginManagement", "PlayAsDevice");
+        EXPECT_EQ(title.busyText.text(), "The server is busy. Trying again in 2 s.");
+        EXPECT_TRUE(title.busyText.active());
+        game.advance(1s);
+        EXPECT_EQ(title.busyText.text(), "The server is busy. Trying again in 1 s.");
+        game.advanceUntil([&] { return inTown(game); }, 1min);
+        EXPECT_EQ(game.errorPanel(), "") << status;
+        EXPECT_FALSE(title.busyText.active());
+        ASSERT_EQ(busy.tries.size(), 2U);
+        EXPECT_EQ(busy.tries[1] - busy.tries[0], 2s);
+    }
+}
+
+TEST(SignIn, ABackEndThatStaysBusyIsLeftAfterFiveTriesWithAPanelThatSaysSo) {
+    TestGame game;
+    BusySignIn busy(game, 100);
+    game.tap("LoginManagement", "PlayAsDevice");
+    game.advance(1min);
+    EXPECT_EQ(busy.tries.size(), 5U);
+    EXPECT_EQ(game.errorPanel(), "API Response: Too many sign-ins at once. Try again shortly.");
+    EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 503");
+    EXPECT_FALSE(game.get<MainMenuHandler>().busyText.active());
+    EXPECT_TRUE(game.get<MainMenuHandler>().AsDeviceButton.active());
 }
 
 TEST(SignIn, TheGateReadsAllSwitchesAndShowsOneReason) {

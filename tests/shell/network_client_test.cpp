@@ -33,12 +33,17 @@ HttpResponse fetchFromServerThatSays(const QByteArray& answer, Duration timeout 
     return task.await_resume();
 }
 
-TEST(NetworkClient, HandsOnRefusalsAndRedirectsAsTheyAre) {
-    for (const int status : {200, 302, 401, 422, 500}) {
+TEST(NetworkClient, HandsOnRefusalsAndRedirectsAsTheyAreWithTheirHeaders) {
+    for (const int status : {200, 302, 401, 422, 429, 500, 503}) {
         const auto response = fetchFromServerThatSays("HTTP/1.1 " + QByteArray::number(status) +
-                                                      " X\r\nLocation: /a\r\nContent-Length: 2\r\n\r\nhi");
+                                                      " X\r\nLocation: /a\r\nRetry-After: 7\r\nContent-Type: "
+                                                      "text/plain\r\nContent-Length: 2\r\n\r\nhi");
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(response.body, "hi") << status;
+        EXPECT_EQ(response.contentType, "text/plain") << status;
+        EXPECT_EQ(response.headers,
+                  (HttpHeaders{{"Content-Length", "2"}, {"Location", "/a"}, {"Retry-After", "7"}}))
+            << status;
     }
 }
 
@@ -170,6 +175,8 @@ TEST(NetworkClient, AnAnswerThatIsNotHttpOrTooLargeIsNoAnswer) {
         "HTTP/1.1 2OO OK\r\nContent-Length: 2\r\n\r\nhi",
         "HTTP/1.1 20 OK\r\nContent-Length: 2\r\n\r\nhi",
         "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nhi",
+        // A byte above the largest answer that a back end gives, all of it sent.
+        "HTTP/1.1 200 OK\r\nContent-Length: 33554433\r\n\r\n" + QByteArray(33554433, 'a'),
         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nhi!",
         "HTTP/1.1 200 OK\r\nBad Header\r\n\r\n",
         wrapping,
@@ -252,27 +259,19 @@ TEST(NetworkClient, ARequestWithALineBreakOrControlCharacterAnywhereIsNotSent) {
     EXPECT_EQ(server.fetch(client, {.method = "GET", .url = "/", .headers = {{"X", "a\tb c"}}}).status, 200);
 }
 
-TEST(NetworkClientUnderLoad, ARequestToTheLocalBackEndTakesAFractionOfAMillisecond) {
+// How long each takes is measured by orvanta-bench.
+TEST(NetworkClientUnderLoad, RequestsOneAfterAnotherToTheLocalBackEndAreEachAnswered) {
     SimulatedClock clock;
     Backend backend({}, clock);
     BackendServer server(backend);
     NetworkClient client;
     constexpr int requests = 300;
-    std::chrono::steady_clock::duration best = std::chrono::hours(1);
-    // The best of a few rounds: the machine may be busy with other work meanwhile.
-    for (int round = 0; round < 3; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int each = 0; each < requests; ++each) {
-            auto task = client.send({.method = "GET", .url = server.address() + "/v1/status", .timeout = 5s});
-            // The request's time-out ends this at the latest.
-            while (!task.done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            ASSERT_EQ(task.await_resume().status, 200);
-        }
-        best = std::min(best, (std::chrono::steady_clock::now() - start) / requests);
+    for (int each = 0; each < requests; ++each) {
+        auto task = client.send({.method = "GET", .url = server.address() + "/v1/status", .timeout = 5s});
+        // The request's time-out ends this at the latest.
+        while (!task.done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_EQ(task.await_resume().status, 200) << each;
     }
-    const double micros = std::chrono::duration<double, std::micro>(best).count();
-    std::printf("%d requests to the local back end: %.0f us each\n", requests, micros);
-    EXPECT_LE(micros, 200);
 }
 
 } // namespace

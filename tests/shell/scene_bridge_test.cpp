@@ -62,6 +62,26 @@ TEST_F(SceneBridgeTest, SignalsOnlyWhatChangedAndOnlyOnceEverythingIsUpToDate) {
     EXPECT_EQ(caption->markup(), "&lt;img&gt;");
 }
 
+TEST_F(SceneBridgeTest, TypedTextIsDrawnAsTypedAndTheGamesOwnColoursStillShow) {
+    SceneNode* caption = view.node("caption");
+    const std::vector<std::pair<std::string, QString>> typed{
+        {"<b>Bold</b>", "&lt;b&gt;Bold&lt;/b&gt;"},
+        {"<color=#FF0000>Red</color>", "&lt;color=#FF0000&gt;Red&lt;/color&gt;"},
+        {"<img src=\"http://127.0.0.1:1/a.png\">", "&lt;img src=&quot;http://127.0.0.1:1/a.png&quot;&gt;"}};
+    for (const auto& [text, drawn] : typed) {
+        stall.caption.setTypedText(text, "#00FF00");
+        bridge.sync();
+        EXPECT_EQ(caption->markup(), drawn);
+        EXPECT_EQ(caption->color(), "#00FF00");
+    }
+    stall.caption.setText("<color=#FF0000>Red</color>");
+    bridge.sync();
+    EXPECT_EQ(caption->markup(), "<font color=\"#FF0000\">Red</font>") << "the game's own colour tag";
+    stall.caption.setTypedText("<color=#FF0000>Red</color>");
+    bridge.sync();
+    EXPECT_EQ(caption->markup(), "&lt;color=#FF0000&gt;Red&lt;/color&gt;") << "the same text, now typed";
+}
+
 TEST_F(SceneBridgeTest, AComponentIsHiddenAndRaisedWithItsPanel) {
     panel.hide();
     bridge.sync();

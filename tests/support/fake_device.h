@@ -11,21 +11,40 @@
 
 namespace orvanta {
 
-/// Moves only when a test moves it. A back end's server thread may read it too.
-class SimulatedClock : public Clock {
+/// The device's time, which moves only when a test moves it. A back end's server thread may read it too.
+class SimulatedDeviceTime : public DeviceTime {
 public:
     /// A Monday morning, well away from midnight and from the weekly attack.
     static constexpr Instant epoch = std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + 9h;
 
-    Instant now() const override { return now_; }
-    Duration localOffset() const override { return offset; }
-    void set(Instant moment) { now_ = moment; }
-    void advance(Duration duration) { set(now() + duration); }
+    Instant calendar() const override { return calendar_; }
+    Duration running() const override { return running_; }
+    Duration offsetFromUtc() const override { return offset; }
 
     Duration offset{};
 
-private:
-    std::atomic<Instant> now_{epoch};
+protected:
+    std::atomic<Instant> calendar_{epoch};
+    std::atomic<Duration> running_{};
+};
+
+/// The game's clock on a simulated device.
+class SimulatedClock : public SimulatedDeviceTime, public SteadyClock {
+public:
+    SimulatedClock() : SteadyClock(static_cast<const DeviceTime&>(*this)) {}
+
+    /// Real time passes, and the device's clock with it.
+    void advance(Duration duration) {
+        if (duration < Duration{})
+            throw std::invalid_argument("Real time does not go back: use setCalendar.");
+        running_ = running_.load() + duration;
+        calendar_ = calendar_.load() + duration;
+    }
+    /// The player sets the device's clock, forward or back, in no time.
+    void setCalendar(Instant moment) { calendar_ = moment; }
+    void putCalendarBack(Duration duration) { setCalendar(calendar() - duration); }
+    /// Real time passes until the game's clock reads the moment.
+    void set(Instant moment) { advance(std::max(moment - now(), Duration{})); }
 };
 
 /// Gives each game of a test world ids of its own, the same in every run of the test.

@@ -2,6 +2,7 @@
 
 #include "backend/backend.h"
 #include "engine/component.h"
+#include "engine/widgets.h"
 #include "services/functions.h"
 #include "services/settings.h"
 #include "support/fake_device.h"
@@ -9,6 +10,13 @@
 #include "support/fake_web_views.h"
 
 namespace orvanta {
+
+/// A name as a label draws it: typed text in its colour, as "<color=#FF0000>Falcon</color>".
+inline std::string drawnName(const Label& label) {
+    const NodeState& state = label.state();
+    if (!state.literal && !state.text.empty()) return "<not typed text> " + state.text;
+    return state.color.empty() ? state.text : "<color=" + state.color + ">" + state.text + "</color>";
+}
 
 /// A clock and a real back end with its database in memory. Several games can share one.
 struct TestWorld {

@@ -63,6 +63,21 @@ TEST_F(Dice, ARollIsSentAnimatedAndRead) {
     }
 }
 
+TEST_F(Dice, RollIsLockedUntilTheDieStops) {
+    bet(ODD_EVEN, "selectOdd", "10");
+    const std::int64_t before = game.gold();
+    game.tap(dices.rollButton);
+    game.skip(520ms);
+    EXPECT_FALSE(dices.rollButton.enabled()) << "the die still tumbles";
+    dices.rollButton.onClick();
+    game.frame();
+    EXPECT_EQ(game.network.count("RollDice_OddEven"), 1) << "a second press plays no roll";
+    letTheDieSettle();
+    EXPECT_EQ(game.gold() - before, hundredths(parseInt(win()).value_or(0) - 10))
+        << "the ledger shows one roll";
+    EXPECT_TRUE(dices.rollButton.enabled());
+}
+
 TEST_F(Dice, TheLedgerMovesByTheStakesAndWinsShownAndEveryFaceIsAsLikely) {
     constexpr int rollsPerFace = 50;
     game.setGold(hundredths(100'000));
@@ -90,15 +105,18 @@ TEST_F(Dice, ARollIsReadByTheBetThatWasSent) {
     letTheDieSettle();
     EXPECT_EQ(win(), "");
 
-    // A second roll, which loses, begins while the first still tumbles.
+    // The next roll, which loses, can begin only once this one has stopped.
     game.tap(dices.rollButton);
     game.skip(300ms);
+    EXPECT_FALSE(dices.rollButton.enabled());
+    letTheDieSettle();
+    EXPECT_EQ(win(), "20");
     game.network.reply("RollDice_ExactNumber", "1");
     bet(EXACT_NUMBER, "5", "900");
     game.tap(dices.rollButton);
     letTheDieSettle();
     EXPECT_EQ(game.network.count("RollDice_ExactNumber"), 1);
-    EXPECT_EQ(win(), "20");
+    EXPECT_EQ(win(), "");
 }
 
 TEST_F(Dice, ABetThatCannotBePlacedIsExplainedAndNotSent) {
@@ -150,7 +168,7 @@ TEST_F(Dice, OneCallRunsAtATimeAndAnUnreadableReplyStartsNoAnimation) {
     game.network.reply("RollDice_OddEven", "three");
     bet(ODD_EVEN, "selectOdd", "10");
     game.tap(dices.rollButton);
-    game.tap(dices.rollButton);
+    dices.rollButton.onClick();
     game.advance(5s);
 
     EXPECT_EQ(game.network.count("RollDice_OddEven"), 1);

@@ -100,13 +100,13 @@ protected:
         std::vector<std::string> rows;
         for (const RankingRow& row : board.rankingObj) {
             rows.push_back(fmt::format("{}|{}|{}|{}", row.position.text(), row.avatar.picture(),
-                                       row.userName.text(), row.honor.text()));
+                                       drawnName(row.userName), row.honor.text()));
         }
         return rows;
     }
 
     static std::string ownRowOf(const Ranking& board) {
-        return fmt::format("{}|{}|{}", board.actualPosition.text(), board.actualUserName.text(),
+        return fmt::format("{}|{}|{}", board.actualPosition.text(), drawnName(board.actualUserName),
                            board.actualHonor.text());
     }
 
@@ -142,7 +142,7 @@ TEST_F(Rankings, TheSeasonListsThoseWithHonourOnceAndAnewAtEachOpening) {
     EXPECT_TRUE(season.rankingObj.empty());
     game.tap("MenuActive", "Ranking");
     ASSERT_EQ(season.rankingObj.size(), 3);
-    EXPECT_EQ(season.rankingObj[0].userName.text(), "carol.wam");
+    EXPECT_EQ(drawnName(season.rankingObj[0].userName), "carol.wam");
 }
 
 TEST_F(Rankings, TheTavernRanksByGoldStakedAndEntersAnIdlePlayerInTheSeason) {

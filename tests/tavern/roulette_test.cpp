@@ -85,6 +85,20 @@ TEST_F(PrizeWheel, EachWheelStopsOnThePrizeShownAndTheLedgerMovesByStakeAndPrize
     game.inspect([&](Call& call) { EXPECT_EQ(call.score(tavernBoardId, call.player()), staked); });
 }
 
+TEST_F(PrizeWheel, ThePrizeIsLoggedOnceEachTimeThePopupShows) {
+    const auto logged = [&] {
+        return game.timesLogged("type reward: ") + game.timesLogged("resPower reward: ");
+    };
+    for (int spins = 1; spins <= 2; ++spins) {
+        game.tap(wheel.button);
+        finishSpin();
+        ASSERT_TRUE(popup.active());
+        game.advance(1min);
+        EXPECT_EQ(logged(), 2 * spins) << "not every frame";
+        game.tap("Roulette_Rewards", "close");
+    }
+}
+
 TEST_F(PrizeWheel, ItTurnsByTheRepliedSpeedAndSendsTheAngleItRestsAt) {
     tamper(0, R"({"deceleration":50,"initialSpeed":100,"angleToFinish":200.5,"winningSquare":0})");
     game.tap(wheel.button);

@@ -75,7 +75,7 @@ void ReferalBoard::addRow(const Result& entry, const ReferredUser& user, const P
     Row& row = rankingObj.add();
     const int level = referredLevel(entry.score);
     row.avatar.setPicture(look.avatar);
-    row.playerName.setText(look.name);
+    row.playerName.setTypedText(look.name, look.color);
     row.honor.setText(fmt::format("Lvl {} {}", level, colored(honorColor, " " + formatNumber(entry.score))));
     row.gold.setText("Gold: " + user.Gold_Ref);
     if (const std::optional<Instant> since = parseIso(user.Date_Ref)) {

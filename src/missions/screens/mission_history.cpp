@@ -63,7 +63,7 @@ void MissionHistory::listMissions() {
         const std::optional<MissionsData> mission = valueAt(history->Data, index);
         if (!mission) continue;
         HistoryRow& row = list.add();
-        row.describe(*mission, get<Bonus>().GameBonusData, RewardRounding::None);
+        row.describe(*mission, get<Bonus>().GameBonusData, RewardRounding::Gold);
         row.drawOutcome(mission->SuccessLaunchedMission, valueAt(history->StatusMission, index));
     }
 }
@@ -75,7 +75,7 @@ void MissionHistory::listQuests() {
         if (!entry) continue;
         HistoryRow& row = list.add();
         row.describe(entry->Snapshot, "Daily mission day: " + entry->Snapshot.MissionDay,
-                     get<Bonus>().GameBonusData, RewardRounding::None);
+                     get<Bonus>().GameBonusData, RewardRounding::Gold);
         row.drawOutcome(entry->SuccessChance, entry->ResultCode);
     }
 }

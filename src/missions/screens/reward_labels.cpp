@@ -14,7 +14,8 @@ std::string amountText(float amount, bool rounded) {
 void RewardLabels::draw(const MissionRewards& rewards, RewardRounding rounding) {
     RewardHonor.setNumber(rewards.honor);
     RewardExp.setNumber(rewards.exp);
-    RewardGold.setText(amountText(rewards.gold, rounding != RewardRounding::None));
+    // Gold is paid in hundredths, so no screen shows it finer.
+    RewardGold.setText(amountText(rewards.gold, true));
     RewardIron.setText(amountText(rewards.iron, rounding == RewardRounding::All));
     RewardWood.setText(amountText(rewards.wood, rounding == RewardRounding::All));
     RewardFood.setText(amountText(rewards.food, rounding == RewardRounding::All));

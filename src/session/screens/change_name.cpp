@@ -32,8 +32,8 @@ void ChangeName::update() {
 
     const auto& player = get<Player>();
     const bool picked = selectedColor != 0;
-    currentName.setText(Player::coloredName(typed ? selectedName : player.displayName(),
-                                            picked ? selectedColor : player.colorName));
+    currentName.setTypedText(typed ? selectedName : player.displayName(),
+                             Player::nameColor(picked ? selectedColor : player.colorName));
     colors.selectOnly(selectedColor - 1);
     currentCost = (typed ? nameChangePrice : 0) + (picked ? colorChangePrice : 0);
     currentCostText.setText(fmt::format("Current Cost: {}", currentCost));

@@ -24,6 +24,8 @@ void ErrorHandler::HandleException(const LogLine& line) {
     if (line.kind != LogKind::Exception) return;
     log().info("Exception Handler: {}", line.trace);
     log().info("Exception Handler: {}", line.text);
+    // A failure that says what it was keeps its own title and code; any other is an unexplained exception.
+    if (line.code != 0) return Open(line.title, line.text, line.code);
     Open("Exception", line.text, CloudApi::Http::UnprocessableEntity);
 }
 

@@ -1,5 +1,6 @@
 #include "session/screens/main_menu_handler.h"
 
+#include "services/authentication.h"
 #include "session/controller.h"
 #include "session/layout.h"
 #include "session/login_management.h"
@@ -25,6 +26,16 @@ void MainMenuHandler::update() {
         layout.titleView.hide();
     }
     if (get<LoginManagement>().loggedIn || get<Controller>().loggedIn) hideButtons();
+    showBusyService();
+}
+
+void MainMenuHandler::showBusyService() {
+    const auto retryAt = get<Authentication>().busyRetryAt();
+    busyText.setActive(retryAt.has_value());
+    if (!retryAt) return;
+    const auto left = std::chrono::ceil<std::chrono::seconds>(*retryAt - now());
+    busyText.setText(
+        fmt::format("The server is busy. Trying again in {} s.", std::max<long>(left.count(), 1)));
 }
 
 void MainMenuHandler::hideButtons() {

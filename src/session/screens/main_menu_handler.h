@@ -18,6 +18,8 @@ public:
     Slider sliderLoading{this, "sliderLoading"};
     Panel basicImageSlider{this, "basicImageSlider", hidden};
     Label loadingText{this, "loadingText"};
+    /// While a busy sign-in service is waited for, when it is tried again.
+    Label busyText{this, "busyText", hidden};
     Panel WaxButton{this, "WaxButton"};
     Panel AnchorButton{this, "AnchorButton"};
     Panel GoogleButton{this, "GoogleButton", hidden};
@@ -26,6 +28,7 @@ public:
 private:
     void update() override;
     void hideButtons();
+    void showBusyService();
 };
 
 } // namespace orvanta

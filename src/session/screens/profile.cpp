@@ -27,7 +27,7 @@ void Profile::tokenButton() {
 void Profile::update() {
     const auto& player = get<Player>();
     const PlayerData& standing = player.GamePlayerData;
-    UserName.setText(Player::coloredName(player.displayName(), player.colorName));
+    UserName.setTypedText(player.displayName(), Player::nameColor(player.colorName));
     if (!std::exchange(loadedPanel, true)) run(loadPoolShare());
 
     CurrentLevel.setText(fmt::format("Level {}", standing.CurrentLevel));

@@ -92,6 +92,12 @@ void Dices::drawTable() {
     const bool possible =
         numberSelected == NO_NUMBER || (numberSelected >= 0 && numberSelected <= highestFace);
     rollButton.setRefusal(possible ? "" : "The die shows 0 to 6");
+    // As the wheel's Spin: a second roll while the die tumbles would be played but never shown.
+    if (rollUnderWay()) rollButton.setEnabled(false);
+}
+
+bool Dices::rollUnderWay() const {
+    return rolling_ || isSpinning || tumbling_;
 }
 
 std::string_view Dices::objection() const {
@@ -102,7 +108,7 @@ std::string_view Dices::objection() const {
 }
 
 Task<> Dices::StartSpin() {
-    if (rolling_) co_return;
+    if (rollUnderWay()) co_return;
     readFields();
     if (const std::string_view message = objection(); !message.empty()) {
         get<ErrorMenu>().open("Dices", message);
@@ -127,6 +133,7 @@ Task<> Dices::RollDice(DiceBet bet) {
 }
 
 Task<> Dices::animate(DiceBet bet, int face) {
+    const RaisedFlag tumbling{tumbling_};
     for (int change = 0; change < changeTimesNumber; ++change) {
         diceNumber.setNumber(get<Random>().between(0, highestFace));
         co_await delay(timePerFace);

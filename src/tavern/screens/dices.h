@@ -58,8 +58,11 @@ private:
     std::string_view objection() const;
     Task<> RollDice(DiceBet bet);
     Task<> animate(DiceBet bet, int face);
+    bool rollUnderWay() const;
 
     bool rolling_ = false;
+    /// The die is showing a roll.
+    bool tumbling_ = false;
     /// The bet that `finalNumber` was rolled for.
     DiceBet sentBet_;
 };

@@ -39,7 +39,7 @@ void Ranking::update() {
     const std::string ownName =
         player.newUserName.empty() ? accountName(currentScoreData->playerName) : player.newUserName;
     const Place place = ownPlace(*currentScoreData);
-    actualUserName.setText(Player::coloredName(ownName, player.colorName));
+    actualUserName.setTypedText(ownName, Player::nameColor(player.colorName));
     actualPosition.setNumber(std::int64_t{place.rank} + 1);
     actualHonor.setText(place.honor);
 }
@@ -49,7 +49,7 @@ void Ranking::addRow(std::string_view playerId, const PlayerLook& look, const Pl
     row.setSelected(playerId == get<Authentication>().playerId());
     row.position.setNumber(std::int64_t{place.rank} + 1);
     row.avatar.setPicture(look.avatar);
-    row.userName.setText(look.name);
+    row.userName.setTypedText(look.name, look.color);
     row.honor.setText(place.honor);
 }
 

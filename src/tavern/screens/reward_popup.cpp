@@ -12,8 +12,11 @@ RewardPopup::RewardPopup(Node& parent, std::string name, std::vector<int> kinds)
 void RewardPopup::update() {
     const std::optional<RewardsRoulette> shown = reward();
     if (!shown) return;
-    log().info("type reward: {}", shown->typeReward);
-    log().info("resPower reward: {}", shown->resPowerType);
+    // Once each time it shows: every frame would fill the log, whose oldest lines then go first.
+    if (std::exchange(unlogged_, false)) {
+        log().info("type reward: {}", shown->typeReward);
+        log().info("resPower reward: {}", shown->resPowerType);
+    }
     if (indexOf(kinds_, shown->typeReward) < 0) return;
 
     const RewardLook look = lookOf(*shown);

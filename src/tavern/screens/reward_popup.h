@@ -23,9 +23,11 @@ protected:
     virtual RewardLook lookOf(const RewardsRoulette& shown) const { return rewardLook(shown); }
 
 private:
+    void onShown() override { unlogged_ = true; }
     void update() override;
 
     std::vector<int> kinds_;
+    bool unlogged_ = true;
 };
 
 } // namespace orvanta

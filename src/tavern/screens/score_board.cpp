@@ -49,7 +49,7 @@ PlayerLook ScoreBoard::lookOf(std::string_view playerId, std::string name,
                               std::span<const ProfileConfigData> profiles) {
     const auto profile = std::ranges::find(profiles, playerId, &ProfileConfigData::ID);
     if (profile == profiles.end()) return {.name = std::move(name)};
-    return {Player::coloredName(profile->Name.empty() ? name : profile->Name, profile->Color),
+    return {profile->Name.empty() ? name : profile->Name, Player::nameColor(profile->Color),
             Player::avatarPicture(profile->Avatar)};
 }
 

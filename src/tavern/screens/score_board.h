@@ -19,8 +19,9 @@ struct BoardSource {
 
 /// How a player appears in a list.
 struct PlayerLook {
-    /// In the profile's colour.
     std::string name;
+    /// The profile's colour, or empty for none.
+    std::string color;
     /// Empty for a player who chose none.
     std::string avatar;
 };

@@ -3,9 +3,10 @@
 #include "engine/read_error.h"
 
 #include <fmt/core.h>
+#include <utf8.h>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace orvanta {
 namespace {
@@ -26,29 +27,10 @@ bool startsWithColorTag(std::string_view text) {
 } // namespace
 
 std::optional<std::u32string> decodeUtf8(std::string_view text) {
-    // The least character that needs each length, so that no character has a second, longer spelling.
-    constexpr std::array<char32_t, 5> leastOfLength{0, 0, 0x80, 0x800, 0x10000};
+    // The checked search refuses longer spellings of a character, surrogates and anything past U+10FFFF.
+    if (utf8::find_invalid(text.begin(), text.end()) != text.end()) return std::nullopt;
     std::u32string decoded;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || at + length > text.size()) return std::nullopt;
-        char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t next = at + 1; next < at + length; ++next) {
-            const auto byte = static_cast<unsigned char>(text[next]);
-            if ((byte & 0xC0) != 0x80) return std::nullopt;
-            character = character << 6 | (byte & 0x3F);
-        }
-        const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-        if (character < leastOfLength.at(length) || surrogate || character > 0x10FFFF) return std::nullopt;
-        decoded += character;
-        at += length;
-    }
+    utf8::unchecked::utf8to32(text.begin(), text.end(), std::back_inserter(decoded));
     return decoded;
 }
 

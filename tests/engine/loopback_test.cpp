@@ -54,6 +54,36 @@ TEST(Loopback, OneAnswerForEveryFormOfAnAddress) {
     EXPECT_EQ(authorityOf("localhost")->port, std::nullopt);
 }
 
+TEST(Loopback, ATargetNeedsPlainHttpAHostAndAPort) {
+    struct Case {
+        std::string_view address;
+        std::string_view authority, host;
+        int port;
+        std::string_view path;
+    };
+    const std::vector<Case> targets{
+        {"http://127.0.0.1:8270", "127.0.0.1:8270", "127.0.0.1", 8270, "/"},
+        {"http://127.0.0.1:8270/v1/board/own?limit=5", "127.0.0.1:8270", "127.0.0.1", 8270,
+         "/v1/board/own?limit=5"},
+        {"http://[::1]:80/v1", "[::1]:80", "::1", 80, "/v1"},
+        {"http://localhost:1/a%20b", "localhost:1", "localhost", 1, "/a%20b"},
+        {"http://localhost:1?a=1", "localhost:1", "localhost", 1, "/?a=1"},
+    };
+    for (const Case& expected : targets) {
+        const auto target = targetOf(expected.address);
+        ASSERT_TRUE(target) << expected.address;
+        EXPECT_EQ(target->authority, expected.authority);
+        EXPECT_EQ(target->host, expected.host);
+        EXPECT_EQ(target->port, expected.port);
+        EXPECT_EQ(target->path, expected.path);
+    }
+    for (const std::string_view refused :
+         {"http://127.0.0.1", "http://127.0.0.1:", "http://127.0.0.1:65536", "http://127.0.0.1:80x",
+          "https://127.0.0.1:443", "http://user@127.0.0.1:80", "http://:80/", "http://127.0.0.1:80/a b",
+          "http://127.0.0.1:80/\r\nX: y", "127.0.0.1:80"})
+        EXPECT_FALSE(targetOf(refused)) << refused;
+}
+
 TEST(Utf8, OnlyTheShortestFormOfRealCharactersIsText) {
     EXPECT_EQ(decodeUtf8("a\u00e9\u20ac\U0001F600"), std::u32string(U"a\u00e9\u20ac\U0001F600"));
     EXPECT_EQ(decodeUtf8(""), std::u32string());

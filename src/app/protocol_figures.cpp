@@ -29,7 +29,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <ranges>
 #include <span>
 #include <vector>
@@ -157,20 +159,11 @@ struct Price {
     std::string_view from;
 };
 
-std::vector<Price> prices() {
+std::vector<Price> townPrices() {
     using namespace remote;
     const BonusData none;
     const int sampleCost = 50;
     const int sampleSeconds = 30;
-    DailyQuestDto quest;
-    quest.Stats.GoldCostPerAttempt = 10;
-    const std::string ozmarFee = joined(rarities, [](const RarityTraits& rarity) {
-        return fmt::format("{} {}", rarity.powerUpCost, rarity.name);
-    });
-    const std::string lockFee = joined(rarities, [](const RarityTraits& rarity) {
-        return fmt::format("{} {}", rarity.lockReductionCost, rarity.name);
-    });
-    const auto wheel = [](std::size_t which) { return fmt::format("{}", stakeWheels.at(which).stake); };
     return {
         {ChangeAvatar::name, priceRuns(1, avatarCount, avatarPrice, "avatars"), "`avatarPrice`"},
         {ChangeColor::name, fmt::format("{}", colorChangePrice), "`colorChangePrice`"},
@@ -206,6 +199,21 @@ std::vector<Price> prices() {
         {SaveRessources::name,
          fmt::format("the gold given; each gold counts {} points", donationKinds.back().multiplier),
          "`donationKinds`"},
+    };
+}
+
+std::vector<Price> otherPrices() {
+    using namespace remote;
+    DailyQuestDto quest;
+    quest.Stats.GoldCostPerAttempt = 10;
+    const std::string ozmarFee = joined(rarities, [](const RarityTraits& rarity) {
+        return fmt::format("{} {}", rarity.powerUpCost, rarity.name);
+    });
+    const std::string lockFee = joined(rarities, [](const RarityTraits& rarity) {
+        return fmt::format("{} {}", rarity.lockReductionCost, rarity.name);
+    });
+    const auto wheel = [](std::size_t which) { return fmt::format("{}", stakeWheels.at(which).stake); };
+    return {
         {SkipMission::name, fmt::format("{}", goldValueSkipMission), "`goldValueSkipMission`"},
         {MissionUpdate::name,
          fmt::format("{} to raise the chance of a stopped mission; to finish a running one now, "
@@ -254,6 +262,12 @@ std::vector<Price> prices() {
         {RollDice_OddEven::name, "the stake", ""},
         {RollDice_ExactNumber::name, "the stake", ""},
     };
+}
+
+std::vector<Price> prices() {
+    std::vector<Price> all = townPrices();
+    std::ranges::move(otherPrices(), std::back_inserter(all));
+    return all;
 }
 
 std::string priceTable() {

@@ -23,13 +23,17 @@ QQuickItem* frontPanel(GameWindow& window) {
 Tour::Tour(TestGame& testGame, std::string area, TourOptions options, Bindings& bindings)
     : WindowDriver(testGame, options.size), game(testGame), area_(std::move(area)),
       options_(std::move(options)), bindings_(bindings) {
-    QObject::connect(&window().bridge(), &SceneBridge::acted,
-                     [&bindings](const std::string& target) { bindings.noteUse(target); });
+    QObject::connect(&window().bridge(), &SceneBridge::acted, [this, &bindings](const std::string& target) {
+        bindings.noteUse(target);
+        tapped_ = true;
+    });
     game.network.fallback = [this](const HttpRequest& request) {
         if (request.url.find("/functions/") == std::string::npos) return game.network.forward(request);
         const std::int64_t before = game.gold();
         HttpResponse response = game.network.forward(request);
-        if (game.gold() != before) goldMovedBy_.push_back(request.url.substr(request.url.rfind('/') + 1));
+        // What the tour sends behind the game's back is no call of the game's.
+        if (tapped_ && game.gold() != before)
+            goldMovedBy_.push_back(request.url.substr(request.url.rfind('/') + 1));
         return response;
     };
 }
@@ -83,6 +87,7 @@ void Tour::settle() {
 }
 
 void Tour::expectGoldOfLedger() {
+    tapped_ = false;
     if (goldMovedBy_.empty()) return;
     const std::string calls = fmt::format("{}", fmt::join(goldMovedBy_, ", "));
     goldMovedBy_.clear();

@@ -49,6 +49,8 @@ private:
     Bindings& bindings_;
     int pictureCount_ = 0;
     bool errorExpected_ = false;
+    /// Whether a control was used since the game last came to rest.
+    bool tapped_ = false;
     /// The server functions that moved gold since the last check.
     std::vector<std::string> goldMovedBy_;
 };

@@ -39,8 +39,8 @@ enum class TypedTextProblem {
     None,
     /// Not UTF-8 in its shortest form.
     NotText,
-    /// Holds a control character, a line or paragraph separator, or a mark that turns the text after it around:
-    /// each could break a line or a log, or make the text read as another.
+    /// Holds a control character, a line or paragraph separator, or a mark that turns the text after it
+    /// around: each could break a line or a log, or make the text read as another.
     Unsafe,
     /// Shows nothing: empty, or only spaces and characters that have no picture.
     Blank,

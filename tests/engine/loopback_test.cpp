@@ -104,26 +104,17 @@ TEST(Utf8, OnlyTheShortestFormOfRealCharactersIsText) {
 TEST(TypedText, OneRuleRefusesWhatCouldBreakALineOrHideItself) {
     using enum TypedTextProblem;
     const std::vector<std::pair<std::string_view, TypedTextProblem>> texts{
-        {"Falcon", None},
-        {"A\u00f1il \u00e9t\u00e9", None},
-        {"\u7530\u4e2d", None},
-        {"Zo\u00eb\u200B", None}, // a zero-width space beside letters hides nothing
-        {"\U0001F985", None},
-        {"", Blank},
-        {"   ", Blank},
-        {"\u200B\u200B", Blank},
-        {"\u3164", Blank},         // the Hangul filler
+        {"Falcon", None},         {"A\u00f1il \u00e9t\u00e9", None},
+        {"\u7530\u4e2d", None},   {"Zo\u00eb\u200B", None}, // a zero-width space beside letters hides nothing
+        {"\U0001F985", None},     {"", Blank},
+        {"   ", Blank},           {"\u200B\u200B", Blank},
+        {"\u3164", Blank},        // the Hangul filler
         {"\u2800 \u00a0", Blank}, // the blank braille pattern and a no-break space
-        {"\uFE0F\u2060", Blank},
-        {"a\tb", Unsafe},
-        {"a\nb", Unsafe},
-        {"a\u0085b", Unsafe},
-        {"a\u2028b", Unsafe},
-        {"a\u2029b", Unsafe},
-        {"\u202Eevil", Unsafe},
-        {"\u2067x", Unsafe},
-        {"\u200Fx", Unsafe},
-        {"a\xC0\xAF", NotText},
+        {"\uFE0F\u2060", Blank},  {"a\tb", Unsafe},
+        {"a\nb", Unsafe},         {"a\u0085b", Unsafe},
+        {"a\u2028b", Unsafe},     {"a\u2029b", Unsafe},
+        {"\u202Eevil", Unsafe},   {"\u2067x", Unsafe},
+        {"\u200Fx", Unsafe},      {"a\xC0\xAF", NotText},
         {"\xFF", NotText},
     };
     for (const auto& [text, problem] : texts)

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <thread>
 
@@ -63,6 +64,12 @@ private:
     QProcessEnvironment environment_;
 };
 
+/// The probes of one run, in order. A probe that measures a baseline runs beside those that are held against
+/// it, so that whatever else loads the machine weighs on both alike; the bare window runs twice a run for
+/// that.
+constexpr std::array probes{"bare-window", "start-up", "bare-window",
+                            "late-game",   "server",   "loopback-client"};
+
 Figures measure(int runs) {
     Rig rig;
     Figures firstVisit;
@@ -70,80 +77,95 @@ Figures measure(int runs) {
 
     Figures figures;
     for (int run = 0; run < runs; ++run) {
-        for (const char* probe : {"bare-window", "start-up", "bare-window", "late-game", "server", "loopback-client"})
-            rig.run(probe, figures);
+        for (const char* probe : probes) rig.run(probe, figures);
     }
     return figures;
 }
+
+/// A limit as a multiple of a baseline that the same run measured, or, without a baseline, a fixed figure.
+struct Limit {
+    double factor;
+    /// A measure that a probe reports with no subject, such as "bare start".
+    const char* baseline = nullptr;
+};
 
 struct Target {
     const char* measure;
     const char* caption;
     const char* unit;
-    double limit;
-    std::string rule;
+    Limit limit;
+    const char* rule;
+    /// A fixed limit may still be shown beside a measure of the same work with nothing in its way.
+    const char* alone = nullptr;
 };
 
-std::vector<Target> targetsBeside(double bareStart, double bareMemory, double bareExchange) {
-    return {
-        {"title", "Start to the title screen", "ms", 4 * bareStart, "4 x the bare window"},
-        {"town", "Start to the town, returning guest", "ms", 8 * bareStart, "8 x the bare window"},
-        {"button", "  of which after the device button", "ms", 150, "a blink"},
-        {"memory", "Peak memory in the town", "MiB", 3 * bareMemory, "3 x the bare window"},
-        {"frame", "Logic and bridge, 99th percentile", "ms", frameMilliseconds / 100, "1 % of a frame"},
-        {"catch-up", "Catching up 24 hours", "ms", frameMilliseconds, "one frame"},
-        {"opening", "Opening a screen for the first time", "ms", 3 * frameMilliseconds, "three frames"},
-        {"idle", "Processor time in an idle town", "%", 3, "of one core"},
-        {"loopback request", "A request to the local back end", "us", 2 * bareExchange,
-         "2 x a bare exchange"},
-    };
-}
+/// One row each. A probe of your own reports its measure, and its baseline where the target is relative.
+const std::vector<Target> targets{
+    {"title", "Start to the title screen", "ms", {4, "bare start"}, "4 x the bare window"},
+    {"town", "Start to the town, returning guest", "ms", {8, "bare start"}, "8 x the bare window"},
+    {"button", "  of which after the device button", "ms", {150}, "a blink"},
+    {"memory", "Peak memory in the town", "MiB", {3, "bare memory"}, "3 x the bare window"},
+    {"frame", "Logic and bridge, 99th percentile", "ms", {frameMilliseconds / 100}, "1 % of a frame"},
+    {"catch-up", "Catching up 24 hours", "ms", {frameMilliseconds}, "one frame"},
+    {"opening", "Opening a screen for the first time", "ms", {3 * frameMilliseconds}, "three frames"},
+    {"idle", "Processor time in an idle town", "%", {3}, "of one core"},
+    {"loopback request",
+     "A request to the local back end",
+     "us",
+     {2, "loopback bare"},
+     "2 x a bare exchange"},
+    {"server crowd", "A call beside 10,050 half-sent", "ms", {50}, "a player's p99", "server crowd baseline"},
+    {"server crowd failures", "  of which failed", "", {0}, "none"},
+    {"sign-in beside loops",
+     "Right sign-in beside 64 wrong loops",
+     "s",
+     {10},
+     "a player's wait",
+     "sign-in baseline"},
+    {"guests in 20 s", "New guests in 20 s, flat out", "", {200}, "a few a device"},
+    {"refused memory",
+     "Memory of 5,000 refused connections",
+     "MiB",
+     {50},
+     "a neighbour's cost",
+     "refused memory baseline"},
+    {"kept bytes", "Kept answers after 3,000 purchases", "MiB", {4}, "the bound"},
+};
 
-/// The local back end beside a neighbour who abuses it, each against the same calls with no neighbour.
-std::vector<Target> serverTargets(const Figures& figures) {
-    const auto alone = [&](const char* measure, const char* unit) {
-        return fmt::format("{:.1f} {} alone", figures.at(measure).at(""), unit);
-    };
-    return {
-        {"server crowd", "A call beside 10,050 half-sent", "ms", 50, alone("server crowd baseline", "ms")},
-        {"server crowd failures", "  of which failed", "", 0, "none"},
-        {"sign-in beside loops", "Right sign-in beside 64 wrong loops", "s", 10,
-         alone("sign-in baseline", "s")},
-        {"guests in 20 s", "New guests in 20 s, flat out", "", 200, "a few a device"},
-        {"refused memory", "Memory of 5,000 refused connections", "MiB", 50,
-         alone("refused memory baseline", "MiB")},
-        {"kept bytes", "Kept answers after 3,000 purchases", "MiB", 4, "the bound"},
-    };
+const std::map<std::string, double>& subjectsOf(const Figures& figures, const std::string& measure) {
+    const auto found = figures.find(measure);
+    if (found == figures.end() || found->second.empty())
+        throw std::runtime_error(fmt::format("No probe reported \"{}\".", measure));
+    return found->second;
 }
 
 /// Prints a target's row, and returns whether it is met.
-bool judge(const Target& target, const std::map<std::string, double>& subjects, bool listSubjects) {
+bool judge(const Target& target, const Figures& figures, bool listSubjects) {
+    const auto& subjects = subjectsOf(figures, target.measure);
     const auto& [worst, figure] =
         *std::ranges::max_element(subjects, {}, [](auto& one) { return one.second; });
-    const bool met = figure <= target.limit;
-    fmt::print("{:<5}{:<37}{:>7.2f} {:<3}  target {:>6.2f} ({})", met ? "ok" : "MISS", target.caption, figure,
-               target.unit, target.limit, target.rule);
+    const double baseline =
+        target.limit.baseline ? subjectsOf(figures, target.limit.baseline).begin()->second : 1;
+    const double limit = target.limit.factor * baseline;
+    const bool met = figure <= limit;
+    fmt::print("{:<5}{:<37}{:>8.2f} {:<3}  target {:>7.2f} ({})", met ? "ok" : "MISS", target.caption, figure,
+               target.unit, limit, target.rule);
+    if (target.limit.baseline) fmt::print(", beside {} {:.2f}", target.limit.baseline, baseline);
+    if (target.alone) fmt::print(", alone {:.2f}", subjectsOf(figures, target.alone).begin()->second);
     fmt::print("{}\n", worst.empty() ? "" : fmt::format("  worst of {}: {}", subjects.size(), worst));
     if (!listSubjects || worst.empty()) return met;
-    for (const auto& [subject, own] : subjects) fmt::print("{:7}{:<35}{:>7.2f}\n", "", subject, own);
+    for (const auto& [subject, own] : subjects) fmt::print("{:7}{:<35}{:>8.2f}\n", "", subject, own);
     return met;
 }
 
 bool judge(const Figures& figures, bool listSubjects) {
-    const double bareStart = figures.at("bare start").at("");
-    const double bareMemory = figures.at("bare memory").at("");
     double load = 0;
     getloadavg(&load, 1);
-    fmt::print("A bare window starts in {:.0f} ms and takes {:.1f} MiB. Load: {:.1f} on {} cores.\n\n",
-               bareStart, bareMemory, load, std::thread::hardware_concurrency());
-
+    fmt::print("Load: {:.1f} on {} cores. Each baseline is measured in this run, beside what it is held "
+               "against.\n\n",
+               load, std::thread::hardware_concurrency());
     bool allMet = true;
-    for (const Target& target : targetsBeside(bareStart, bareMemory, figures.at("loopback bare").at(""))) {
-        allMet &= judge(target, figures.at(target.measure), listSubjects);
-    }
-    for (const Target& target : serverTargets(figures)) {
-        allMet &= judge(target, figures.at(target.measure), listSubjects);
-    }
+    for (const Target& target : targets) allMet &= judge(target, figures, listSubjects);
     return allMet;
 }
 

@@ -5,15 +5,19 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <set>
 
 namespace orvanta {
 namespace {
 
-constexpr std::string_view beginMarker =
-    "<!-- The functions below are written by orvanta-protocol-doc. -->\n";
-constexpr std::string_view endMarker = "<!-- The functions above are written by orvanta-protocol-doc. -->\n";
+/// A part of the document that the program writes, between two markers of its own.
+struct WrittenPart {
+    std::string_view begin;
+    std::string_view end;
+    std::string (*write)();
+};
 /// A record whose default JSON is longer is shown by its members alone.
 constexpr std::size_t longestExample = 400;
 
@@ -207,11 +211,21 @@ std::string functionReference() {
 }
 
 std::optional<std::string> withFunctionReference(std::string_view document) {
-    const std::size_t begin = document.find(beginMarker);
-    const std::size_t end = document.find(endMarker);
-    if (begin == std::string_view::npos || end == std::string_view::npos || end < begin) return std::nullopt;
-    const std::size_t from = begin + beginMarker.size();
-    return fmt::format("{}\n{}\n{}", document.substr(0, from), functionReference(), document.substr(end));
+    constexpr std::array<WrittenPart, 2> parts{{
+        {"<!-- The figures below are written by orvanta-protocol-doc. -->\n",
+         "<!-- The figures above are written by orvanta-protocol-doc. -->\n", figureReference},
+        {"<!-- The functions below are written by orvanta-protocol-doc. -->\n",
+         "<!-- The functions above are written by orvanta-protocol-doc. -->\n", functionReference},
+    }};
+    std::string written(document);
+    for (const WrittenPart& part : parts) {
+        const std::size_t begin = written.find(part.begin);
+        const std::size_t end = written.find(part.end);
+        if (begin == std::string::npos || end == std::string::npos || end < begin) return std::nullopt;
+        const std::size_t from = begin + part.begin.size();
+        written = fmt::format("{}\n{}\n{}", written.substr(0, from), part.write(), written.substr(end));
+    }
+    return written;
 }
 
 } // namespace orvanta

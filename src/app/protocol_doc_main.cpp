@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     text << std::ifstream(argv[1]).rdbuf();
     const auto written = orvanta::withFunctionReference(text.str());
     if (!written) {
-        std::cerr << argv[1] << " lacks the markers of the functions' part.\n";
+        std::cerr << argv[1] << " lacks the markers of its written parts.\n";
         return 1;
     }
     std::ofstream out(argv[1], std::ios::trunc);

@@ -99,7 +99,7 @@ int powerUpBonus(int kind, const BuildingData& building) {
     const BuildingFacts* facts = elementAt(buildingFacts, kind);
     if (!facts || !hasOzmar(building)) return 0;
     const OzmarsSelectedBuilding& ozmar = building.OzmarSelectedBuilding;
-    const int byRarity = saturate(5 * std::int64_t{ozmar.RaritySelected} + 5);
+    const int byRarity = saturate(powerUpPercentPerRarity * (std::int64_t{ozmar.RaritySelected} + 1));
     const auto suitability =
         std::int64_t{valueAt(facts->BuildingsBenefit, ozmar.TypeSelected)} + ozmar.LevelSelected;
     return withBonus(byRarity, saturate(suitability));
@@ -108,7 +108,7 @@ int powerUpBonus(int kind, const BuildingData& building) {
 UpgradeCost upgradeCost(int kind, const BuildingData& building, const BonusData& bonus) {
     const int cost =
         shortened(building.CurrentRequiredRess, BonusKind::BuildingCostBonus, kind, building, bonus);
-    if (building.BuildingLevel >= firstGoldLevel) return {.gold = cost / 10};
+    if (building.BuildingLevel >= firstGoldLevel) return {.gold = cost / unitsPerUpgradeGold};
     return {.wood = cost, .iron = cost / 2};
 }
 
@@ -139,15 +139,13 @@ std::string_view upgradeRefusal(const UpgradeSituation& situation) {
 }
 
 int reduceTimePrice(const BuildingData& building, const BonusData& bonus) {
-    constexpr int secondsPerGold = 120;
     const int percent = totalBonus(bonus, BonusKind::BuildingDurationBonus);
-    return CalculateModifiedBonus(building.TimeBuilding, percent) / secondsPerGold + 1;
+    return CalculateModifiedBonus(building.TimeBuilding, percent) / reduceTimeSecondsPerGold + 1;
 }
 
 int reduceCostPrice(const BuildingData& building, const BonusData& bonus) {
-    constexpr int unitsPerGold = 4;
     const int percent = totalBonus(bonus, BonusKind::BuildingCostBonus);
-    return CalculateModifiedBonus(building.CurrentRequiredRess, percent) / unitsPerGold;
+    return CalculateModifiedBonus(building.CurrentRequiredRess, percent) / reduceCostUnitsPerGold;
 }
 
 bool reductionsOffered(const BuildingData& building) {

@@ -38,6 +38,14 @@ inline constexpr int maxBuildingLevel = 35;
 inline constexpr int firstGoldLevel = 30;
 /// What a bought reduction takes off the next upgrade's time or cost.
 inline constexpr int reductionPercent = 50;
+/// From `firstGoldLevel` on, an upgrade costs a gold for every so many units of its cost.
+inline constexpr int unitsPerUpgradeGold = 10;
+/// A bought reduction of the time costs a gold, and one more for every so many seconds of the upgrade.
+inline constexpr int reduceTimeSecondsPerGold = 120;
+/// A bought reduction of the cost costs a gold for every so many units of the upgrade's cost.
+inline constexpr int reduceCostUnitsPerGold = 4;
+/// What an Ozmar on a building adds to its bonus for the lowest rarity, and for each step above it.
+inline constexpr int powerUpPercentPerRarity = 5;
 /// For how long an Ozmar must stay on a building.
 inline constexpr std::chrono::days powerUpLock{3};
 

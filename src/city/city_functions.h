@@ -147,7 +147,7 @@ struct GetCurrentAttack {
     static constexpr std::string_view name = "GetCurrentAttack";
     using Reply = TotalDefenseData;
     static constexpr std::string_view summary =
-        "The wall's week and its history; a week ends on Monday at 00:00 UTC.";
+        "The wall's week and its history; a week ends at the wall's attack (see Figures).";
 };
 
 struct SaveRessources {

@@ -5,10 +5,6 @@
 namespace orvanta {
 namespace {
 
-// In percent of the points that the donation level stands for.
-constexpr int honorRewardShare = 20;
-constexpr int experienceRewardShare = 10;
-
 int threshold(const DefenseData& week, int level) {
     return week.CostNeeded / topDonationLevel * level;
 }

@@ -27,6 +27,9 @@ inline constexpr std::array<DonationKind, 4> donationKinds{
     {{Resource::IRON, 1}, {Resource::WOOD, 1}, {Resource::FOOD, 1}, {Resource::GOLD, 10}}};
 
 inline constexpr int topDonationLevel = 3;
+// What a wall that holds brings, in percent of the points that the donation level stands for.
+inline constexpr int honorRewardShare = 20;
+inline constexpr int experienceRewardShare = 10;
 
 /// How many thirds of the week's cost have been donated.
 int donationLevel(const DefenseData& week);

@@ -141,8 +141,7 @@ std::optional<ResearchRefusal> researchRefusal(const ResearchSituation& situatio
 }
 
 int speedUpPrice(const ResearchData& research, Instant now) {
-    constexpr int secondsPerGold = 60;
-    return std::max(secondsBetween(now, research.researchFinishTime), 0) / secondsPerGold + 1;
+    return std::max(secondsBetween(now, research.researchFinishTime), 0) / researchSecondsPerGold + 1;
 }
 
 } // namespace orvanta

@@ -120,6 +120,8 @@ struct ResearchRefusal {
 std::optional<ResearchRefusal> researchRefusal(const ResearchSituation& situation);
 
 /// The gold that finishes a research at once: one, and one more for each whole minute that is left.
+/// Finishing a research now costs a gold, and one more for every so many seconds left.
+inline constexpr int researchSecondsPerGold = 60;
 int speedUpPrice(const ResearchData& research, Instant now);
 
 } // namespace orvanta

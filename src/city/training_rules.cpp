@@ -84,8 +84,8 @@ SlotSet firstSlots(int count) {
 }
 
 TroopCost troopCost(int type, int costPerTroops) {
-    constexpr int firstMonsterType = 8;
-    if (type >= firstMonsterType) return {costPerTroops, costPerTroops, costPerTroops};
+    // A slot counts the types from 1.
+    if (type > firstMythType) return {costPerTroops, costPerTroops, costPerTroops};
     return {.food = costPerTroops, .iron = costPerTroops / 2};
 }
 

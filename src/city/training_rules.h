@@ -17,6 +17,8 @@ inline constexpr std::array<std::string_view, 10> troopNames{"Militia", "Hoplite
                                                              "Sebau",   "Jotunn"};
 
 inline constexpr int troopTypeCount = troopNames.size();
+/// Minotaur, Sebau and Jotunn close the list. They alone are paid in wood as well.
+inline constexpr int firstMythType = 7;
 inline constexpr int trainingSlotCount = 16;
 /// A slot with this quantity trains without end.
 inline constexpr int endlessTraining = 9999;

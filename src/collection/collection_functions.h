@@ -13,8 +13,7 @@
 
 namespace orvanta::remote {
 
-inline constexpr std::string_view takesItemAway =
-    "404 when there is no item at that position; 10001 for too little gold where a price is named.";
+inline constexpr std::string_view takesItemAway = "404 when there is no item at that position.";
 
 struct UpdateInventory {
     static constexpr std::string_view name = "UpdateInventory";

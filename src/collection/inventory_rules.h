@@ -122,6 +122,7 @@ inline constexpr std::array<HeroTraits, 6> heroKinds{{
 /// The hero that every player has. It is no collectible and belongs to no civilisation.
 inline constexpr HeroTraits freeHero{"General", 0, "hero/general"};
 inline constexpr std::string_view freeHeroId = "0";
+inline constexpr std::string_view freeHeroRarity = rarities.front().name;
 
 /// The position in `heroKinds`, or -1.
 int heroKindOf(std::string_view name);

@@ -20,7 +20,7 @@ struct VerifyDeposit {
     static constexpr std::string_view summary =
         "Credits a deposit of OZMAR to the game's account, once: 0 (OK), 1 (PROCESS_ERROR: not found yet, or "
         "the balance cannot hold it), 2 (DUPLICATE: credited already) or 3 (FORCED_TRANS: not the caller's, "
-        "or no deposit). 1 OZMAR is 100 gold.";
+        "or no deposit). Each OZMAR becomes one gold.";
     static constexpr std::string_view example = "0";
 };
 
@@ -53,8 +53,8 @@ struct VerifyWithdraw {
     static constexpr Parameter<std::string> argument{"tokens",
                                                      "the whole OZMAR to withdraw, as digits, 1 to 10000"};
     using Reply = std::string;
-    static constexpr std::string_view summary =
-        "Charges 100 gold an OZMAR and pays the wallet, less the fee. Answers the chain transaction's id.";
+    static constexpr std::string_view summary = "Charges one gold an OZMAR and pays the wallet, less the fee "
+                                                "(see Figures). Answers the chain transaction's id.";
     static constexpr std::string_view refusals =
         "403 \"Withdrawals are disabled.\", \"A withdrawal needs a wallet.\"; 400 for another amount; 409 "
         "\"The "

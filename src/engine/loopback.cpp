@@ -3,37 +3,65 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 
-#include <arpa/inet.h>
+#include <boost/asio/ip/address.hpp>
+#include <boost/url/parse.hpp>
 
 #include <algorithm>
-#include <cstring>
-#include <string>
 
 namespace orvanta {
+namespace {
+
+namespace urls = boost::urls;
+
+/// Five digits at most, so that a port that no socket has is refused before it is read.
+constexpr std::size_t longestPort = 5;
+
+bool isPortText(std::string_view port) {
+    return !port.empty() && port.size() <= longestPort && std::ranges::all_of(port, isAsciiDigit);
+}
+
+/// The host as a text may spell it, in the view of the text that was parsed.
+std::string_view hostIn(std::string_view text, const urls::authority_view& authority) {
+    const std::string_view host = authority.encoded_host_and_port();
+    return text.substr(static_cast<std::size_t>(host.data() - text.data()), authority.encoded_host().size());
+}
+
+} // namespace
 
 std::optional<Authority> authorityOf(std::string_view text) {
-    const std::size_t hostEnd = text.starts_with('[') ? text.find(']') + 1 : text.find(':');
-    if (hostEnd == 0) return std::nullopt;
-    Authority authority{.host = text.substr(0, hostEnd)};
-    if (authority.host.empty()) return std::nullopt;
-    if (hostEnd >= text.size()) return authority;
-    const std::string_view port = text.substr(hostEnd);
-    const bool digits = port.size() > 1 && port.size() <= 6 && port[0] == ':' &&
-                        std::ranges::all_of(port.substr(1), isAsciiDigit);
-    if (!digits) return std::nullopt;
-    authority.port = parseInt(port.substr(1));
+    const auto parsed = urls::parse_authority(text);
+    if (!parsed || parsed->has_userinfo() || parsed->encoded_host().empty()) return std::nullopt;
+    Authority authority{.host = hostIn(text, *parsed)};
+    if (!parsed->has_port()) return authority;
+    if (!isPortText(parsed->port())) return std::nullopt;
+    authority.port = parseInt(parsed->port());
     return authority;
+}
+
+std::optional<HttpTarget> targetOf(std::string_view address) {
+    const auto parsed = urls::parse_uri(address);
+    if (!parsed || parsed->scheme_id() != urls::scheme::http || parsed->has_userinfo() ||
+        !isPortText(parsed->port()) || parsed->encoded_host().empty())
+        return std::nullopt;
+    // The parser lets a path run on from the port without its slash.
+    const std::string_view path = parsed->encoded_path();
+    if (!path.empty() && !path.starts_with('/')) return std::nullopt;
+    const auto port = parseInt(parsed->port());
+    if (!port || *port > 0xFFFF) return std::nullopt;
+    HttpTarget target{.authority = std::string(parsed->encoded_host_and_port()),
+                      .host = std::string(parsed->encoded_host_address()),
+                      .port = static_cast<std::uint16_t>(*port),
+                      .path = std::string(parsed->encoded_target())};
+    if (path.empty()) target.path.insert(0, "/");
+    return target;
 }
 
 bool isLoopbackHost(std::string_view host) {
     if (equalsIgnoringCase(host, "localhost")) return true;
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-    const std::string text(host);
-    in_addr four{};
-    if (::inet_pton(AF_INET, text.c_str(), &four) == 1) return (ntohl(four.s_addr) >> 24) == 127;
-    in6_addr six{};
-    return ::inet_pton(AF_INET6, text.c_str(), &six) == 1 &&
-           std::memcmp(&six, &in6addr_loopback, sizeof six) == 0;
+    boost::system::error_code problem;
+    const auto address = boost::asio::ip::make_address(std::string(host), problem);
+    return !problem && address.is_loopback();
 }
 
 bool isLoopbackHttp(std::string_view address) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orvanta {
@@ -12,8 +14,23 @@ struct Authority {
     std::optional<int> port;
 };
 
-/// None unless the text is a host, with or without a port of digits.
+/// None unless the text is a host, with or without a port of digits. A user name before the host is refused.
 std::optional<Authority> authorityOf(std::string_view text);
+
+/// Where a plain HTTP request goes.
+struct HttpTarget {
+    /// "HOST:PORT", as the Host header wants it.
+    std::string authority;
+    /// Without the brackets of an IPv6 address.
+    std::string host;
+    std::uint16_t port = 0;
+    /// The path and the query, "/" when the address has neither.
+    std::string path;
+};
+
+/// None unless the address is "http://HOST:PORT" with an optional path and query, such as
+/// "http://127.0.0.1:8270/v1/status".
+std::optional<HttpTarget> targetOf(std::string_view address);
 
 /// Whether the host names this machine: "localhost" in any letter case, an address of 127.0.0.0/8 in four
 /// decimal parts, or ::1, with or without brackets.

@@ -89,6 +89,9 @@ public:
     /// The player moved this slider, or typed into this input.
     virtual void edit(const Argument& value);
 
+    /// Whether the children are rows of a list, named by their position.
+    virtual bool holdsRows() const { return false; }
+
 protected:
     template <class Field, class Value>
     void set(Field& field, const Value& value) {

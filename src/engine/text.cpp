@@ -3,9 +3,11 @@
 #include "engine/read_error.h"
 
 #include <fmt/core.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace orvanta {
 namespace {
@@ -26,30 +28,51 @@ bool startsWithColorTag(std::string_view text) {
 } // namespace
 
 std::optional<std::u32string> decodeUtf8(std::string_view text) {
-    // The least character that needs each length, so that no character has a second, longer spelling.
-    constexpr std::array<char32_t, 5> leastOfLength{0, 0, 0x80, 0x800, 0x10000};
+    // The checked search refuses longer spellings of a character, surrogates and anything past U+10FFFF.
+    if (utf8::find_invalid(text.begin(), text.end()) != text.end()) return std::nullopt;
     std::u32string decoded;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || at + length > text.size()) return std::nullopt;
-        char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t next = at + 1; next < at + length; ++next) {
-            const auto byte = static_cast<unsigned char>(text[next]);
-            if ((byte & 0xC0) != 0x80) return std::nullopt;
-            character = character << 6 | (byte & 0x3F);
-        }
-        const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-        if (character < leastOfLength.at(length) || surrogate || character > 0x10FFFF) return std::nullopt;
-        decoded += character;
-        at += length;
-    }
+    utf8::unchecked::utf8to32(text.begin(), text.end(), std::back_inserter(decoded));
     return decoded;
+}
+
+namespace {
+
+using Range = std::pair<char32_t, char32_t>;
+
+constexpr std::array<Range, 7> unsafeInTypedText{{
+    {0x00, 0x1F},     // controls, tab and line feed included
+    {0x7F, 0x9F},     // delete and the second controls
+    {0x061C, 0x061C}, // the Arabic letter mark
+    {0x200E, 0x200F}, // the left-to-right and right-to-left marks
+    {0x2028, 0x2029}, // the line and paragraph separators
+    {0x202A, 0x202E}, // embeddings and overrides
+    {0x2066, 0x2069}, // isolates
+}};
+
+/// Spaces, and characters that draw nothing: joiners, fillers, variation selectors and tags.
+constexpr std::array<Range, 22> showsNothing{{
+    {0x0020, 0x0020},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},
+    {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x2000, 0x200D}, {0x202F, 0x202F},
+    {0x205F, 0x2064},   {0x206A, 0x206F},   {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE007F}, {0xE0100, 0xE01EF},
+}};
+
+bool within(const auto& ranges, char32_t character) {
+    return std::ranges::any_of(
+        ranges, [&](const Range& range) { return character >= range.first && character <= range.second; });
+}
+
+} // namespace
+
+TypedTextProblem typedTextProblem(std::string_view text) {
+    const auto characters = decodeUtf8(text);
+    if (!characters) return TypedTextProblem::NotText;
+    if (std::ranges::any_of(*characters, [](char32_t c) { return within(unsafeInTypedText, c); }))
+        return TypedTextProblem::Unsafe;
+    if (std::ranges::all_of(*characters, [](char32_t c) { return within(showsNothing, c); }))
+        return TypedTextProblem::Blank;
+    return TypedTextProblem::None;
 }
 
 std::string_view trim(std::string_view text) {

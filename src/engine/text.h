@@ -34,6 +34,21 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 /// nothing past U+10FFFF. Every text that arrives from outside passes this.
 std::optional<std::u32string> decodeUtf8(std::string_view text);
 
+/// What is wrong with a text that a player typed, as a name, a code or a message.
+enum class TypedTextProblem {
+    None,
+    /// Not UTF-8 in its shortest form.
+    NotText,
+    /// Holds a control character, a line or paragraph separator, or a mark that turns the text after it
+    /// around: each could break a line or a log, or make the text read as another.
+    Unsafe,
+    /// Shows nothing: empty, or only spaces and characters that have no picture.
+    Blank,
+};
+
+/// The one rule for any text that a player types, on the game's side and the back end's alike.
+TypedTextProblem typedTextProblem(std::string_view text);
+
 /// Splits at every separator. There is always at least one piece.
 std::vector<std::string> split(std::string_view text, char separator);
 

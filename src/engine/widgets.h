@@ -105,6 +105,8 @@ public:
     List(Node* parent, std::string name, int count = 0) : Node(parent, std::move(name)) { resize(count); }
     ~List() override { clear(); }
 
+    bool holdsRows() const override { return true; }
+
     int size() const { return static_cast<int>(rows_.size()); }
     bool empty() const { return rows_.empty(); }
     Row& operator[](int index) { return rows_.at(index); }

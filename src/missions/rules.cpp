@@ -42,8 +42,8 @@ const LevelTables& levelTables() {
 }
 
 int priceToFinishNow(int remainingSeconds) {
-    // One gold, and one more for every full 66⅔ seconds.
-    return saturate(std::int64_t{std::max(remainingSeconds, 0)} * 90 / 6000 + 1);
+    constexpr int seconds = 6000;
+    return saturate(std::int64_t{std::max(remainingSeconds, 0)} * finishNowGoldPer6000Seconds / seconds + 1);
 }
 
 int dailyLaunchPrice(const DailyQuestDto& quest) {

@@ -50,6 +50,8 @@ const LevelTables& levelTables();
 // Prices, in whole gold.
 inline constexpr int goldValueSkipMission = 10;
 inline constexpr int goldValueIncreaseChance = 10;
+/// Finishing now costs a gold, and so many more for every 6000 seconds left: one for every full 66⅔.
+inline constexpr int finishNowGoldPer6000Seconds = 90;
 int priceToFinishNow(int remainingSeconds);
 /// Grows with every attempt of the day.
 int dailyLaunchPrice(const DailyQuestDto& quest);

@@ -15,9 +15,6 @@ namespace orvanta {
 /// One number for each troop type, from militia to Jotunn.
 using PerTroopType = std::array<int, troopTypeCount>;
 
-/// Minotaur, Sebau and Jotunn close the list.
-inline constexpr int firstMythType = 7;
-
 /// How each troop type fares against each monster: -1 weak, 0 normal, 1 strong, 2 very strong.
 inline constexpr std::array<PerTroopType, 12> missionTroopBenefit{{
     {0, 0, 1, 0, 1, 1, -1, 1, 2, -1},

@@ -11,30 +11,18 @@
 
 namespace orvanta {
 
-namespace {
-
-/// Control characters, which could break a line or a log, and the marks that turn the text after them
-/// around, which could make a name read as another.
-constexpr std::array<std::pair<char32_t, char32_t>, 4> unsafeInNames{
-    {{0x00, 0x1F}, {0x7F, 0x9F}, {0x202A, 0x202E}, {0x2066, 0x2069}}};
-
-bool unsafeInName(char32_t character) {
-    return std::ranges::any_of(unsafeInNames, [&](const auto& range) {
-        return character >= range.first && character <= range.second;
-    });
-}
-
-} // namespace
-
 std::string profileNameProblem(std::string_view name) {
     if (name.ends_with(typedNameEnd)) name.remove_suffix(typedNameEnd.size());
-    if (trim(name).empty()) return "A name cannot be empty.";
-
-    const auto decoded = decodeUtf8(name);
-    if (!decoded || std::ranges::any_of(*decoded, unsafeInName)) {
-        return "A name cannot hold control characters or marks that turn the text around.";
+    switch (typedTextProblem(name)) {
+    case TypedTextProblem::None:
+        break;
+    case TypedTextProblem::Blank:
+        return "A name cannot be empty.";
+    case TypedTextProblem::NotText:
+    case TypedTextProblem::Unsafe:
+        return "A name cannot hold control characters, line breaks or marks that turn the text around.";
     }
-    if (std::ssize(*decoded) <= longestProfileName) return {};
+    if (std::ssize(*decodeUtf8(name)) <= longestProfileName) return {};
     return fmt::format("A name can have at most {} characters.", longestProfileName);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/loopback_client.h"
 
+#include "engine/loopback.h"
 #include "engine/text.h"
 #include "services/protocol.h"
 
@@ -26,31 +27,7 @@ constexpr std::uint64_t largestBody = 32 * 1024 * 1024;
 /// A connection that was answered on so recently is taken to be open still. A server closes an idle one
 /// after a few seconds, so an older one may have been closed while the request travels.
 constexpr std::chrono::milliseconds surelyOpenFor{1000};
-constexpr std::string_view scheme = "http://";
-
-struct Target {
-    std::string authority; ///< "HOST:PORT", as the Host header wants it
-    QString host;
-    quint16 port = 0;
-    std::string path;
-};
-
-std::optional<Target> targetOf(std::string_view url) {
-    if (!url.starts_with(scheme)) return std::nullopt;
-    url.remove_prefix(scheme.size());
-    Target target{.authority = std::string(url.substr(0, url.find('/')))};
-    target.path = url.size() > target.authority.size() ? url.substr(target.authority.size()) : "/";
-    const std::size_t colon = target.authority.rfind(':');
-    if (colon == std::string::npos || target.authority.find(']', colon) != std::string::npos)
-        return std::nullopt;
-    std::string_view host = std::string_view(target.authority).substr(0, colon);
-    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-    const std::string_view port = std::string_view(target.authority).substr(colon + 1);
-    const auto [end, problem] = std::from_chars(port.data(), port.data() + port.size(), target.port);
-    if (problem != std::errc{} || end != port.data() + port.size() || host.empty()) return std::nullopt;
-    target.host = QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size()));
-    return target;
-}
+using Target = HttpTarget;
 
 /// A method or a header's name: letters, digits and a few marks, and nothing that ends or splits a line.
 bool isToken(std::string_view text) {
@@ -126,7 +103,7 @@ public:
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this,
                 [this] { finish({.error = "The request timed out."}, true); });
-        socket_.connectToHost(target.host, target.port);
+        socket_.connectToHost(QString::fromStdString(target.host), target.port);
     }
 
     const std::string& key() const { return key_; }

@@ -30,5 +30,16 @@ TEST_F(NameText, AnOverlongOrBrokenFormIsNoName) {
     EXPECT_EQ(refusalOf("ChangeName?newName=A%C3%B1il"), 0);
 }
 
+TEST_F(NameText, ANameThatShowsNothingOrBreaksALineIsRefusedBeforeAnythingIsCharged) {
+    guest();
+    const std::int64_t before = gold();
+    // As they travel in a query: two zero-width spaces, the Hangul filler, and line and paragraph separators.
+    for (const std::string_view escaped : {"%E2%80%8B%E2%80%8B", "%E3%85%A4", "a%E2%80%A8b", "a%E2%80%A9b"}) {
+        EXPECT_EQ(refusalOf("ChangeName?newName=" + std::string(escaped)), 400) << escaped;
+        EXPECT_EQ(refusalOf("ChangeNameColor?newName=" + std::string(escaped) + "%3B1"), 400) << escaped;
+    }
+    EXPECT_EQ(gold(), before);
+}
+
 } // namespace
 } // namespace orvanta

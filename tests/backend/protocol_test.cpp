@@ -65,6 +65,10 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+bool has(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
 /// The names in `from` that `without` lacks; both sorted.
 std::vector<std::string> difference(const std::vector<std::string>& from,
                                     const std::vector<std::string>& without) {
@@ -135,7 +139,9 @@ TEST(Protocol, NoWireNameIsSpeltOutsideItsDeclaration) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot / "src")) {
         const std::string file = entry.path().filename().string();
         const bool code = file.ends_with(".cpp") || file.ends_with(".h");
-        if (!code || file.ends_with("_functions.h")) continue;
+        // The writer of the document spells words of its own.
+        const bool document = file.starts_with("protocol_");
+        if (!code || document || file.ends_with("_functions.h")) continue;
         std::istringstream lines(readFile(entry.path()));
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
@@ -158,13 +164,129 @@ TEST(Protocol, NoWireNameIsSpeltOutsideItsDeclaration) {
     EXPECT_THAT(found, testing::IsEmpty());
 }
 
-TEST(Protocol, TheDocumentDescribesEveryFunctionAsDeclared) {
+/// Where two versions of a text part: the lines around the first and the last that differ, so that a message
+/// fits on a screen however long the text is.
+std::string shortDifference(const std::string& was, const std::string& is) {
+    const auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> before = linesOf(was);
+    const std::vector<std::string> after = linesOf(is);
+    std::size_t first = 0;
+    while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < before.size() - first && sameAtEnd < after.size() - first &&
+           before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
+        ++sameAtEnd;
+    constexpr std::size_t shown = 6;
+    std::string out = fmt::format("From line {}:\n", first + 1);
+    const auto show = [&](const std::vector<std::string>& lines, char mark) {
+        const std::size_t changed = lines.size() - first - sameAtEnd;
+        for (std::size_t line = first; line < first + std::min(changed, shown); ++line)
+            out += fmt::format("{} {}\n", mark, lines[line].substr(0, 160));
+        if (changed > shown) out += fmt::format("{} … and {} lines more\n", mark, changed - shown);
+    };
+    show(before, '-');
+    show(after, '+');
+    return out;
+}
+
+TEST(Protocol, TheDocumentIsWrittenFromTheDeclarationsAndTheRules) {
     const std::string document = readFile(sourceRoot / "docs" / "protocol.md");
     const auto written = withFunctionReference(document);
-    ASSERT_TRUE(written.has_value()) << "docs/protocol.md lacks the markers of the functions' part.";
+    ASSERT_TRUE(written.has_value()) << "docs/protocol.md lacks the markers of its written parts.";
     EXPECT_TRUE(*written == document)
-        << "docs/protocol.md is out of date: run build/release/bin/orvanta-protocol-doc docs/protocol.md";
-    for (const std::string& name : wireNames()) EXPECT_THAT(document, testing::HasSubstr('`' + name + '`'));
+        << "docs/protocol.md is out of date. Write it again with\n"
+           "    cmake --build --preset release --target orvanta-protocol-doc && "
+           "build/release/bin/orvanta-protocol-doc docs/protocol.md\n"
+        << shortDifference(document, *written);
+    std::vector<std::string> unnamed;
+    for (const std::string& name : wireNames())
+        if (!has(document, '`' + name + '`')) unnamed.push_back(name);
+    EXPECT_THAT(unnamed, testing::IsEmpty()) << "docs/protocol.md does not name these.";
+}
+
+/// The part of the document under a heading, up to the next heading of its level or above.
+std::string sectionOf(const std::string& document, std::string_view heading) {
+    const std::size_t begin = document.find(fmt::format("\n{}\n", heading));
+    if (begin == std::string::npos) return "";
+    const std::size_t end = document.find("\n####", begin + heading.size() + 1);
+    return document.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+TEST(Protocol, TheDocumentPricesEveryFunctionThatChargesGold) {
+    const std::string prices = sectionOf(readFile(sourceRoot / "docs" / "protocol.md"), "#### Prices");
+    ASSERT_FALSE(prices.empty()) << "docs/protocol.md has no prices.";
+    std::vector<std::string> unpriced;
+    // A function that can refuse for too little gold charges gold.
+    remote::forEachFunction<remote::ServedFunctions>([&]<class F>() {
+        if constexpr (requires { std::string_view{F::refusals}; }) {
+            const bool charges = std::string_view{F::refusals}.find("10001") != std::string_view::npos;
+            if (charges && !has(prices, fmt::format("| `{}` |", F::name))) unpriced.emplace_back(F::name);
+        }
+    });
+    EXPECT_THAT(unpriced, testing::IsEmpty())
+        << "These charge gold, but the prices in src/app/protocol_figures.cpp do not say how much.";
+}
+
+/// The constants of the rules that the document need not name, and why.
+const std::map<std::string, std::string_view, std::less<>> unnamedConstants{
+    {"SlotSummary::vacant", "the empty slot of a summary, which stays in the game"},
+    {"goldPerStep", "inside experienceBlendFee, whose prices are listed"},
+    {"itemsPerStep", "inside experienceBlendFee, whose prices are listed"},
+    {"lastPlainAvatar", "inside avatarPrice, whose prices are listed"},
+    {"missionCount", "stageCount times missionsPerStage"},
+    {"refreshLead", "when an open game asks for the wall's new week"},
+    {"fullTurn", "the degrees of a turn"},
+    {"squareWidth", "a turn over numberOfSquares"},
+    {"heroKinds", "names and pictures; the heroes' cultures are under Costs and chances"},
+    {"packKinds", "names and pictures of the resource packs"},
+    {"chestKinds", "names and pictures of the chests"},
+};
+
+/// Every value that a file of rules declares as a constant, with the record it belongs to, if any: what the
+/// game applies or shows. Texts are left out: names, pictures, patterns and pages.
+std::vector<std::pair<std::string, std::string>> constantsOfTheRules() {
+    const std::regex declaration{
+        R"(^\s*(?:(?:inline|static)\s+)*constexpr\s+[^=({]+?\s+([A-Za-z_]\w*)\s*(=|\{))"};
+    const std::regex opening{R"(^\s*struct\s+(\w+)[^;]*$)"};
+    std::vector<std::pair<std::string, std::string>> constants;
+    for (const std::string_view folder : {"session", "city", "missions", "collection", "economy", "tavern"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(sourceRoot / "src" / folder)) {
+            const std::string file = entry.path().filename().string();
+            if (!file.ends_with("rules.h")) continue;
+            std::istringstream lines(readFile(entry.path()));
+            std::string record;
+            for (std::string line; std::getline(lines, line);) {
+                std::smatch match;
+                if (std::regex_search(line, match, opening)) record = match[1];
+                if (line.starts_with("};")) record.clear();
+                const bool text = has(line, "string_view") || has(line, "\"");
+                if (!text && std::regex_search(line, match, declaration))
+                    constants.emplace_back(record, match[1]);
+            }
+        }
+    }
+    return constants;
+}
+
+TEST(Protocol, TheDocumentNamesEveryConstantOfTheRules) {
+    const std::string document = readFile(sourceRoot / "docs" / "protocol.md");
+    const auto named = [&](std::string_view name) { return has(document, fmt::format("`{}`", name)); };
+    const auto constants = constantsOfTheRules();
+    ASSERT_GT(constants.size(), 50U);
+    std::vector<std::string> unnamed;
+    for (const auto& [record, name] : constants) {
+        const std::string qualified = record.empty() ? name : record + "::" + name;
+        const bool excused = unnamedConstants.contains(name) || unnamedConstants.contains(qualified);
+        if (!excused && !named(name) && (record.empty() || !named(record))) unnamed.push_back(qualified);
+    }
+    EXPECT_THAT(unnamed, testing::IsEmpty())
+        << "docs/protocol.md does not give these. Write each into src/app/protocol_figures.cpp, beside the "
+           "figures that it decides, or say in this test why a back end need not know it.";
 }
 
 } // namespace

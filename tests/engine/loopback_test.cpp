@@ -54,6 +54,36 @@ TEST(Loopback, OneAnswerForEveryFormOfAnAddress) {
     EXPECT_EQ(authorityOf("localhost")->port, std::nullopt);
 }
 
+TEST(Loopback, ATargetNeedsPlainHttpAHostAndAPort) {
+    struct Case {
+        std::string_view address;
+        std::string_view authority, host;
+        int port;
+        std::string_view path;
+    };
+    const std::vector<Case> targets{
+        {"http://127.0.0.1:8270", "127.0.0.1:8270", "127.0.0.1", 8270, "/"},
+        {"http://127.0.0.1:8270/v1/board/own?limit=5", "127.0.0.1:8270", "127.0.0.1", 8270,
+         "/v1/board/own?limit=5"},
+        {"http://[::1]:80/v1", "[::1]:80", "::1", 80, "/v1"},
+        {"http://localhost:1/a%20b", "localhost:1", "localhost", 1, "/a%20b"},
+        {"http://localhost:1?a=1", "localhost:1", "localhost", 1, "/?a=1"},
+    };
+    for (const Case& expected : targets) {
+        const auto target = targetOf(expected.address);
+        ASSERT_TRUE(target) << expected.address;
+        EXPECT_EQ(target->authority, expected.authority);
+        EXPECT_EQ(target->host, expected.host);
+        EXPECT_EQ(target->port, expected.port);
+        EXPECT_EQ(target->path, expected.path);
+    }
+    for (const std::string_view refused :
+         {"http://127.0.0.1", "http://127.0.0.1:", "http://127.0.0.1:65536", "http://127.0.0.1:80x",
+          "https://127.0.0.1:443", "http://user@127.0.0.1:80", "http://:80/", "http://127.0.0.1:80/a b",
+          "http://127.0.0.1:80/\r\nX: y", "127.0.0.1:80"})
+        EXPECT_FALSE(targetOf(refused)) << refused;
+}
+
 TEST(Utf8, OnlyTheShortestFormOfRealCharactersIsText) {
     EXPECT_EQ(decodeUtf8("a\u00e9\u20ac\U0001F600"), std::u32string(U"a\u00e9\u20ac\U0001F600"));
     EXPECT_EQ(decodeUtf8(""), std::u32string());
@@ -69,6 +99,26 @@ TEST(Utf8, OnlyTheShortestFormOfRealCharactersIsText) {
         "\xFF",
     };
     for (const std::string_view text : broken) EXPECT_FALSE(decodeUtf8(text)) << testing::PrintToString(text);
+}
+
+TEST(TypedText, OneRuleRefusesWhatCouldBreakALineOrHideItself) {
+    using enum TypedTextProblem;
+    const std::vector<std::pair<std::string_view, TypedTextProblem>> texts{
+        {"Falcon", None},         {"A\u00f1il \u00e9t\u00e9", None},
+        {"\u7530\u4e2d", None},   {"Zo\u00eb\u200B", None}, // a zero-width space beside letters hides nothing
+        {"\U0001F985", None},     {"", Blank},
+        {"   ", Blank},           {"\u200B\u200B", Blank},
+        {"\u3164", Blank},        // the Hangul filler
+        {"\u2800 \u00a0", Blank}, // the blank braille pattern and a no-break space
+        {"\uFE0F\u2060", Blank},  {"a\tb", Unsafe},
+        {"a\nb", Unsafe},         {"a\u0085b", Unsafe},
+        {"a\u2028b", Unsafe},     {"a\u2029b", Unsafe},
+        {"\u202Eevil", Unsafe},   {"\u2067x", Unsafe},
+        {"\u200Fx", Unsafe},      {"a\xC0\xAF", NotText},
+        {"\xFF", NotText},
+    };
+    for (const auto& [text, problem] : texts)
+        EXPECT_EQ(typedTextProblem(text), problem) << testing::PrintToString(text);
 }
 
 } // namespace

@@ -114,6 +114,7 @@ void Bindings::noteWidgets(const Node& node, const std::string& shape) {
         if (dynamic_cast<const Component*>(child)) continue;
         const std::string childShape = shape + '/' + stepOf(child->name());
         offered_.insert(shapeOf(childShape));
+        if (child->holdsRows()) lists_.insert(shapeOf(childShape));
         noteWidgets(*child, childShape);
     }
 }
@@ -138,6 +139,13 @@ std::vector<std::string> Bindings::unbound() const {
     for (const std::string& name : offered_) {
         if (!called.contains(name) && !used_.contains(name)) names.push_back(name);
     }
+    // A list whose rows no scene was asked for: it was always empty, or its rows are never drawn.
+    for (const std::string& list : lists_) {
+        const std::string rows = list + "/#";
+        const auto shown = used_.lower_bound(rows);
+        if (shown == used_.end() || !shown->starts_with(rows)) names.push_back(rows);
+    }
+    std::ranges::sort(names);
     return names;
 }
 
@@ -146,7 +154,9 @@ std::vector<std::string> Bindings::complaints(const std::vector<Unbound>& excuse
     std::vector<std::string> lines;
     for (const std::string& name : names) {
         if (std::ranges::none_of(excuses, [&](const Unbound& excuse) { return covers(excuse, name); })) {
-            lines.push_back("No scene binds " + name);
+            lines.push_back(name.ends_with("/#")
+                                ? "No row was ever shown of " + name.substr(0, name.size() - 2)
+                                : "No scene binds " + name);
         }
     }
     for (const Unbound& excuse : excuses) {

@@ -8,7 +8,8 @@ namespace orvanta {
 
 class SceneBridge;
 
-/// Compares what the game's components offer with what the scenes use of it. Rows count by their shape.
+/// Compares what the game's components offer with what the scenes use of it. Rows count by their shape, and
+/// every list must have shown a row, or a binding inside its rows would never be tried.
 class Bindings {
 public:
     /// Notes the widgets and handlers that exist now, and the nodes that QML has asked for so far.
@@ -23,6 +24,8 @@ private:
     std::string shapeOf(const std::string& path) const;
     std::vector<std::string> unbound() const;
 
+    /// By their shape: every list, and those whose rows a scene has shown.
+    std::set<std::string> lists_;
     std::set<std::string> components_;
     std::set<std::string> offered_;
     std::set<std::string> used_;

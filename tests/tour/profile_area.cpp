@@ -120,7 +120,8 @@ Area profileArea() {
             .visit = visit,
             .arrangeLateGame = giveKeepsakes,
             .unbound = {{"SettingsMenu.open*", "The links' button nodes run them."},
-                        {"News/totalObjNews", "The game has no news feed."}}};
+                        {"News/totalObjNews", "The game has no news feed."},
+                        {"News/totalObjNews/#", "The game has no news feed, so the list is always empty."}}};
 }
 
 } // namespace orvanta

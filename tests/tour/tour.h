@@ -40,6 +40,8 @@ public:
 
 private:
     bool showsError() const;
+    /// After a call that charged gold, the town must show what the ledger holds.
+    void expectGoldOfLedger();
     void expectClosing(const std::string& means, const std::function<void()>& action);
 
     std::string area_;
@@ -47,6 +49,10 @@ private:
     Bindings& bindings_;
     int pictureCount_ = 0;
     bool errorExpected_ = false;
+    /// Whether a control was used since the game last came to rest.
+    bool tapped_ = false;
+    /// The server functions that moved gold since the last check.
+    std::vector<std::string> goldMovedBy_;
 };
 
 } // namespace orvanta

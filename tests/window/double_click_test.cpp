@@ -15,9 +15,9 @@ void PrintTo(const Area& area, std::ostream* out) {
 
 namespace {
 
-/// Every control of the tour that spends, earns or confirms is clicked twice in quick succession: the second
-/// click must neither act nor move gold. The tour's own checks still hold, so it ends where a single click
-/// would have left it.
+/// Every control of the tour whose click moves gold, spent or earned, is clicked twice in quick succession:
+/// the second click must neither act nor move gold. The tour's own checks still hold, so it ends where a
+/// single click would have left it.
 class DoubleClicks : public testing::TestWithParam<Area> {};
 
 TEST_P(DoubleClicks, ActOnceAndPayOnce) {
@@ -26,9 +26,7 @@ TEST_P(DoubleClicks, ActOnceAndPayOnce) {
     Bindings bindings;
     TestGame game;
     Tour tour(game, area.name, {.folder = pictures.path().toStdString()}, bindings);
-    tour.doubleClickControlsNamed({"buy", "stake", "bet", "roll", "claim", "collect", "use", "confirm",
-                                   "approve", "home", "blend", "card", "launch", "upgrade", "donate", "send",
-                                   "spin", "finish"});
+    tour.doubleClickWhatMovesGold();
     if (!area.startsAtTitle) tour.playAsGuest();
     area.visit(tour);
 }

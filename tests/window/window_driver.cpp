@@ -65,25 +65,33 @@ QQuickItem& WindowDriver::root() {
 }
 
 void WindowDriver::tap(const std::string& name, int nth) {
-    const bool doubled = std::ranges::any_of(doubleClicked_, [&](const std::string& word) {
-        return QString::fromStdString(name).contains(QString::fromStdString(word), Qt::CaseInsensitive);
-    });
-    if (doubled) return doubleTap(name, nth);
-    QTest::mouseClick(&window().window(), Qt::LeftButton, {}, centreOf(reach(name, nth)).toPoint());
+    const QPoint point = centreOf(reach(name, nth)).toPoint();
+    // Gold that a new player starts with is no gold moved.
+    const PlayerId player = game_.playerId();
+    const std::int64_t gold = doubleClicksGold_ ? game_.gold() : 0;
+    QTest::mouseClick(&window().window(), Qt::LeftButton, {}, point);
     settle();
+    const bool movedGold = !player.empty() && game_.playerId() == player && game_.gold() != gold;
+    if (doubleClicksGold_ && movedGold) expectNoSecondAction(name, clickAgain(point, doubleClickGap, 0));
 }
 
 WindowDriver::SecondClick WindowDriver::clickTwice(const std::string& name, int gap, int nth, int held) {
-    QWindow* target = &window().window();
     const QPoint point = centreOf(reach(name, nth)).toPoint();
+    QWindow* target = &window().window();
+    QTest::mousePress(target, Qt::LeftButton, {}, point);
+    QTest::lastMouseTimestamp += held;
+    QTest::mouseRelease(target, Qt::LeftButton, {}, point);
+    settle();
+    return clickAgain(point, gap, held);
+}
+
+WindowDriver::SecondClick WindowDriver::clickAgain(const QPoint& point, int gap, int held) {
+    QWindow* target = &window().window();
     const auto click = [&] {
         QTest::mousePress(target, Qt::LeftButton, {}, point);
         QTest::lastMouseTimestamp += held;
         QTest::mouseRelease(target, Qt::LeftButton, {}, point);
     };
-    click();
-    settle();
-
     SecondClick second;
     const QMetaObject::Connection watch =
         QObject::connect(&window().bridge(), &SceneBridge::acted,
@@ -99,15 +107,14 @@ WindowDriver::SecondClick WindowDriver::clickTwice(const std::string& name, int 
 }
 
 void WindowDriver::doubleTap(const std::string& name, int nth) {
-    const SecondClick second = clickTwice(name, doubleClickGap, nth);
+    expectNoSecondAction(name, clickTwice(name, doubleClickGap, nth));
+}
+
+void WindowDriver::expectNoSecondAction(const std::string& name, const SecondClick& second) {
     if (!second.acted.empty()) {
         fail(fmt::format("The second click on \"{}\" acted on {}.", name, second.acted.front()));
     }
     if (second.goldMoved != 0) fail(fmt::format("The second click on \"{}\" moved gold.", name));
-}
-
-void WindowDriver::doubleClickControlsNamed(std::vector<std::string> words) {
-    doubleClicked_ = std::move(words);
 }
 
 void WindowDriver::type(const std::string& name, const std::string& text, int nth) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QPoint;
 class QQuickItem;
 
 namespace orvanta {
@@ -41,8 +42,9 @@ public:
     /// Clicks twice, 70 ms apart, as a quick double click does. Throws when the second click acts, or the
     /// player's gold moves with it.
     void doubleTap(const std::string& name, int nth = 0);
-    /// From now on, `tap` double-clicks a control whose name holds one of these words, in any case.
-    void doubleClickControlsNamed(std::vector<std::string> words);
+    /// From now on, wherever a tap's click moves the player's gold, `tap` clicks once more, 70 ms after the
+    /// release, as a quick double click does, and throws when that second click acts or moves gold.
+    void doubleClickWhatMovesGold() { doubleClicksGold_ = true; }
     /// Replaces the text of a field, key by key.
     void type(const std::string& name, const std::string& text, int nth = 0);
     /// Drags a slider's handle to a share, from 0 to 1, of its length.
@@ -91,7 +93,11 @@ private:
 
     TestGame& game_;
     std::unique_ptr<Parts> parts_;
-    std::vector<std::string> doubleClicked_;
+    /// Plays the second click of `clickTwice`, and says what it did.
+    SecondClick clickAgain(const QPoint& point, int gap, int held);
+    void expectNoSecondAction(const std::string& name, const SecondClick& second);
+
+    bool doubleClicksGold_ = false;
 };
 
 } // namespace orvanta

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Orvanta
@@ -46,20 +47,20 @@ T.TextField {
         radius: 10
         color: Theme.night
         border { color: field.activeFocus ? Theme.gold : field.hovered ? Theme.muted : Theme.line; width: 1.5 }
+    }
 
-        GameLabel {
-            id: placeholder
+    GameLabel {
+        id: placeholder
 
-            // Where the line of the hint begins within this label.
-            readonly property real lineStart: horizontalAlignment === Text.AlignHCenter ? (width - contentWidth) / 2
-                                            : horizontalAlignment === Text.AlignRight ? width - contentWidth : 0
+        // Where the line of the hint begins within this label.
+        readonly property real lineStart: horizontalAlignment === Text.AlignHCenter ? (width - contentWidth) / 2
+                                        : horizontalAlignment === Text.AlignRight ? width - contentWidth : 0
 
-            anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
-            visible: field.text === "" && text !== ""
-            text: field.placeholderText
-            color: Theme.muted
-            opacity: 0.7
-            horizontalAlignment: field.horizontalAlignment
-        }
+        anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        visible: field.text === "" && text !== ""
+        text: field.placeholderText
+        color: Theme.muted
+        opacity: 0.7
+        horizontalAlignment: field.horizontalAlignment
     }
 }

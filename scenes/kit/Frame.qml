@@ -4,6 +4,9 @@ import QtQuick
 Rectangle {
     id: frame
 
+    // A hint stays within the panel of its control.
+    readonly property bool isPanel: true
+
     radius: 18
     border { color: Theme.trim; width: 2 }
     gradient: Gradient {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Orvanta
@@ -25,18 +26,41 @@ T.TextField {
     font { family: Theme.bodyFont; pixelSize: 21 }
     onTextEdited: node?.edit(text)
 
+    // An empty field puts its caret at the point of its alignment, which for a centred field is in the middle of
+    // the hint. The caret is drawn where the hint starts instead, so that it never splits a word.
+    cursorDelegate: Item {
+        id: caret
+
+        width: 2
+        visible: field.cursorVisible
+
+        Rectangle {
+            objectName: "caret"
+            x: placeholder.visible ? placeholder.x + placeholder.lineStart - caret.x - width - 1 : 0
+            width: 2
+            height: caret.height
+            color: Theme.text
+        }
+    }
+
     background: Rectangle {
         radius: 10
         color: Theme.night
         border { color: field.activeFocus ? Theme.gold : field.hovered ? Theme.muted : Theme.line; width: 1.5 }
+    }
 
-        GameLabel {
-            anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
-            visible: field.text === ""
-            text: field.placeholderText
-            color: Theme.muted
-            opacity: 0.7
-            horizontalAlignment: field.horizontalAlignment
-        }
+    GameLabel {
+        id: placeholder
+
+        // Where the line of the hint begins within this label.
+        readonly property real lineStart: horizontalAlignment === Text.AlignHCenter ? (width - contentWidth) / 2
+                                        : horizontalAlignment === Text.AlignRight ? width - contentWidth : 0
+
+        anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        visible: field.text === "" && text !== ""
+        text: field.placeholderText
+        color: Theme.muted
+        opacity: 0.7
+        horizontalAlignment: field.horizontalAlignment
     }
 }

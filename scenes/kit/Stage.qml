@@ -50,19 +50,29 @@ Item {
 
     Rectangle {
         id: bubble
+        objectName: "hintBubble"
 
         property Item control
         property rect around
+        // The panel of the control, or the stage: the bubble stays within it.
+        property rect bounds
+        readonly property real inset: Theme.gap
+        // Below the control where its panel has room, since a control's caption is usually above it.
+        readonly property bool fitsBelow: around.y + around.height + Theme.tight + height <= bounds.y + bounds.height - inset
 
         function show(target: Item, text: string) {
             around = stage.mapFromItem(target, 0, 0, target.width, target.height);
+            let panel = target.parent;
+            while (panel && !panel.isPanel)
+                panel = panel.parent;
+            bounds = panel ? stage.mapFromItem(panel, 0, 0, panel.width, panel.height) : Qt.rect(0, 0, stage.width, stage.height);
             hint.text = text;
             control = target;
         }
 
         visible: control !== null && control.visible
-        x: Math.max(Theme.gap, Math.min(around.x + (around.width - width) / 2, stage.width - width - Theme.gap))
-        y: around.y > height + Theme.gap ? around.y - height - Theme.tight : around.y + around.height + Theme.tight
+        x: Math.max(bounds.x + inset, Math.min(around.x + (around.width - width) / 2, bounds.x + bounds.width - width - inset))
+        y: fitsBelow ? around.y + around.height + Theme.tight : Math.max(bounds.y + inset, around.y - height - Theme.tight)
         z: 1
         width: hint.width + 2 * Theme.gap
         height: hint.height + 2 * Theme.tight
@@ -72,7 +82,7 @@ Item {
         GameLabel {
             id: hint
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, 420)
+            width: Math.min(implicitWidth, 420, bubble.bounds.width - 2 * (bubble.inset + Theme.gap))
             color: Theme.ink
             wrapMode: Text.Wrap
         }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <map>
 
 namespace orvanta {
@@ -109,6 +110,19 @@ void guardFiles(const std::string& path) {
     ::close(made);
 }
 
+/// A disk with not a byte left refuses a write outright, where one with a few left takes part of it. SQLite
+/// calls only the second full; the first reaches it as a failed write or sync. Both are the same to a player.
+[[noreturn]] void rethrowWantOfRoom(const SQLite::Exception& failure, sqlite3* database) {
+    constexpr std::array roomCodes{SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC, SQLITE_IOERR_DIR_FSYNC};
+    constexpr std::array roomErrors{0, ENOSPC, EFBIG, EDQUOT};
+    const int error = sqlite3_system_errno(database);
+    if (std::ranges::count(roomCodes, failure.getExtendedErrorCode()) == 0 ||
+        std::ranges::count(roomErrors, error) == 0) {
+        throw;
+    }
+    throw SQLite::Exception(sqlite3_errstr(SQLITE_FULL), SQLITE_FULL);
+}
+
 Store::Row readRow(const SQLite::Statement& statement) {
     Store::Row row;
     for (int index = 0; index < statement.getColumnCount(); ++index) {
@@ -190,7 +204,11 @@ std::vector<Store::Row> Store::run(std::string_view sql, Parameters parameters) 
     }
 
     std::vector<Row> rows;
-    while (statement.executeStep()) rows.push_back(readRow(statement));
+    try {
+        while (statement.executeStep()) rows.push_back(readRow(statement));
+    } catch (const SQLite::Exception& failure) {
+        rethrowWantOfRoom(failure, database_->sqlite.getHandle());
+    }
     return rows;
 }
 

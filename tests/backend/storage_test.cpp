@@ -98,7 +98,9 @@ TEST_F(Storage, AFullDiskFailsTheCallAndTheNextOneWorks) {
         setrlimit(RLIMIT_FSIZE, &usual);
         if (response.ok() && full.rlim_cur > used) break;
         ASSERT_EQ(response.status, 500);
-        ASSERT_THAT(response.body, HasSubstr("disk"));
+        // With not a byte left, as with a few, the write fails for want of room, not of the disk.
+        ASSERT_THAT(response.body, HasSubstr("The back end failed: database or disk is full"))
+            << full.rlim_cur - used << " bytes were free";
         ASSERT_EQ(gold(), goldBefore);
         ASSERT_EQ(chests(), chestsBefore);
     }

@@ -1,4 +1,5 @@
 #include "shell/game_window.h"
+#include "window/items.h"
 #include "window/window_driver.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,11 @@ constexpr const char* stallScene = R"(
 
         GameSlider { objectName: "amount"; node: page.node.node("amount") }
         GameField { objectName: "note"; y: 60; node: page.node.node("note") }
+        GameField {
+            objectName: "wish"; x: 320; y: 60; width: 320
+            horizontalAlignment: TextInput.AlignHCenter
+            placeholderText: "Select a number"
+        }
         GameList {
             objectName: "offers"
             y: 120; width: 300; height: 400
@@ -107,6 +113,27 @@ TEST_F(KitTest, EditsReachTheGameWhichHasTheLastWord) {
     player.type("note", "Añil figs");
     EXPECT_EQ(stall.note.text(), "Añil");
     EXPECT_EQ(player.read("note"), "Añil");
+}
+
+TEST_F(KitTest, TheCursorOfAnEmptyFieldStandsBeforeItsPlaceholder) {
+    player.tap("wish");
+    QQuickItem& field = *controlsNamed(shownItems(*player.window().window().contentItem()), "wish").at(0);
+    ASSERT_TRUE(field.hasActiveFocus());
+    const Items inside = shownItems(field);
+    const auto caret = std::ranges::find(inside, QString("caret"), &QObject::objectName);
+    ASSERT_NE(caret, inside.end());
+    const QRectF cursor = (*caret)->mapRectToScene((*caret)->boundingRect());
+    const auto placeholder =
+        std::ranges::find(inside, QString("Select a number"), [](QQuickItem* item) { return textOf(*item); });
+    ASSERT_NE(placeholder, inside.end());
+    const QQuickItem& label = **placeholder;
+    // Where a Text draws its line, by its alignment.
+    const qreal spare = label.width() - label.property("contentWidth").toReal();
+    const int alignment = label.property("horizontalAlignment").toInt();
+    const qreal start = alignment == Qt::AlignHCenter ? spare / 2 : alignment == Qt::AlignRight ? spare : 0;
+    const QRectF drawn = label.mapRectToScene({start, 0, label.width() - spare, label.height()});
+    EXPECT_GE(drawn.left(), cursor.right()) << "cursor " << cursor.x() << ", placeholder " << drawn.x();
+    EXPECT_LE(drawn.left() - cursor.right(), 4) << "The caret stands just before the hint.";
 }
 
 TEST_F(KitTest, WhatIsDisabledOrCoveredCannotBeTapped) {

@@ -135,6 +135,30 @@ TEST_F(TownWindow, EscapeClosesOnlyThePanelInFront) {
     }
 }
 
+TEST_F(TownWindow, AHintStaysWithinItsPanelAndOffTheCaptionAboveItsControl) {
+    player.tap("Spell book");
+    player.tap("Blend items");
+    QQuickItem& step = control("Epic");
+    QTest::mouseMove(&window(), centreOf(step).toPoint());
+    player.settle();
+    ASSERT_TRUE(player.sees("You have 0 of the 3 needed"));
+
+    const auto sceneRect = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    const Items shown = shownItems(*window().contentItem());
+    const auto bubble = std::ranges::find(shown, QString("hintBubble"), &QObject::objectName);
+    ASSERT_NE(bubble, shown.end());
+    QQuickItem* panel = step.parentItem();
+    while (panel && !panel->property("isPanel").toBool()) panel = panel->parentItem();
+    ASSERT_NE(panel, nullptr);
+
+    const QRectF drawn = sceneRect(**bubble);
+    EXPECT_TRUE(sceneRect(*panel).contains(drawn));
+    const auto caption =
+        std::ranges::find(shown, QString("Boost token"), [](QQuickItem* item) { return textOf(*item); });
+    ASSERT_NE(caption, shown.end());
+    EXPECT_FALSE(drawn.intersects(sceneRect(**caption)));
+}
+
 TEST_F(TownWindow, APopUpKeepsTapsHoverAndKeysFromWhatLiesBehind) {
     player.tap("Mine");
     player.tap("Reduce time");

@@ -7,6 +7,7 @@
 #include "session/menu_active.h"
 #include "session/menu_id.h"
 #include "session/resources.h"
+#include "session/screens/error_handler.h"
 #include "session/screens/error_menu.h"
 #include "session/utility.h"
 #include "support/test_game.h"
@@ -275,6 +276,22 @@ TEST_F(Shops, APremiumFeatureCountsDownIsReplacedAndIsReportedOnce) {
     game.advance(5s);
     EXPECT_FALSE(premium.offers[1].locked.active());
     EXPECT_EQ(game.network.count("FinishPremiumFeature"), 1);
+}
+
+TEST_F(Shops, ARefusedPremiumFeatureLeavesNoConfirmationBehindItsRefusal) {
+    game.setGold(hundredths(PremiumFeatures::COST) - 1);
+    buyFeature(PremiumKind::TRAINING);
+    EXPECT_EQ(game.errorMenu(), "Incorrect Amount: Amount above the game balance");
+    EXPECT_FALSE(premium.confirmMenu.active());
+    game.get<ErrorMenu>().close();
+
+    game.setGold(hundredths(PremiumFeatures::COST));
+    game.network.refuse("BuyPremiumFeature", 500);
+    buyFeature(PremiumKind::TRAINING);
+    game.advance(15s);
+    EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 500");
+    EXPECT_FALSE(premium.confirmMenu.active());
+    EXPECT_EQ(game.gold(), hundredths(PremiumFeatures::COST));
 }
 
 TEST_F(Shops, APremiumFeatureTakesEffectAndEndsOnTheBackEndWithoutAReport) {

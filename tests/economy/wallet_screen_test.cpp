@@ -157,7 +157,7 @@ TEST_F(WalletScreen, AWithdrawalSendsWhatWasConfirmedAndPaysItLessTheFee) {
     EXPECT_THAT(game.errorPanel(), testing::HasSubstr("possible in 24:00:00"));
     EXPECT_THAT(game.errorPanel(), testing::StartsWith("API Response: "));
     EXPECT_EQ(game.get<ErrorHandler>().errorCodeLabel.text(), "Error Code: 409");
-    EXPECT_TRUE(menu().confirmWithdraw.active());
+    EXPECT_FALSE(menu().confirmWithdraw.active());
     EXPECT_FALSE(game.get<Resources>().loadingFlag);
 
     game.restart(23h);

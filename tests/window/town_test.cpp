@@ -135,6 +135,20 @@ TEST_F(TownWindow, EscapeClosesOnlyThePanelInFront) {
     }
 }
 
+TEST_F(TownWindow, ARefusalTakesThePlaceOfTheConfirmationThatItAnswers) {
+    game.setGold(69'900);
+    player.tap("Shop");
+    player.tap("Premium");
+    player.tap("700");
+    player.tap("Confirm");
+    ASSERT_TRUE(player.sees("Amount above the game balance"));
+
+    player.pressEscape();
+    EXPECT_FALSE(player.sees("Amount above the game balance"));
+    EXPECT_FALSE(player.sees("Are you sure?"));
+    EXPECT_TRUE(player.canTap("700"));
+}
+
 TEST_F(TownWindow, AHintStaysWithinItsPanelAndOffTheCaptionAboveItsControl) {
     player.tap("Spell book");
     player.tap("Blend items");

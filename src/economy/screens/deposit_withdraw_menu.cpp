@@ -101,10 +101,11 @@ void DepositWithdrawMenu::startWithdraw() {
 }
 
 Task<> DepositWithdrawMenu::withdrawLaunch() {
+    // As with a deposit, a refusal takes the confirmation's place rather than hiding in front of it.
+    confirmWithdraw.hide();
     co_await get<DepositWithdraw>().VerifyWithdraw(tokensToWithdraw_);
     loadGUI = true;
     co_await get<Resources>().getPlayerBalance();
-    confirmWithdraw.hide();
 }
 
 } // namespace orvanta

@@ -54,11 +54,12 @@ void PremiumFeaturesMenu::buyPremiumFeature(int type) {
 }
 
 Task<> PremiumFeaturesMenu::confirmPremiumFeature() {
+    // The answer, a refusal included, takes the place of the confirmation: one OK or Esc leads back.
+    closeConfirm();
     if (!get<Resources>().canAfford(PremiumFeatures::COST)) {
         co_return get<ErrorMenu>().open("Incorrect Amount", "Amount above the game balance");
     }
     co_await get<PremiumFeatures>().BuyPremiumFeatures(currentType);
-    closeConfirm();
 }
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -104,6 +105,49 @@ TEST_F(ProgramTest, ADesktopThatCannotBeReachedStillEndsInOneLineAndAFailure) {
     EXPECT_TRUE(output.startsWith("orvanta: The settings file ")) << output.toStdString();
     // Qt names the display that it tried for the window.
     EXPECT_TRUE(output.contains(":54321")) << output.toStdString();
+}
+
+/// A display of its own for the window that says why the game cannot start, or none where Xvfb is missing.
+struct DesktopTest : ProgramTest {
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "Xvfb is not installed.";
+        // It picks a free display, names it on standard output and listens on no port.
+        display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return display.canReadLine(); }, 30'000))
+            << "Xvfb did not start.";
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("DISPLAY", ":" + QString::fromUtf8(display.readLine().trimmed()));
+    }
+
+    void TearDown() override {
+        display.terminate();
+        display.waitForFinished();
+    }
+
+    QProcess display;
+};
+
+TEST_F(DesktopTest, TheWindowThatSaysWhyTheGameCannotStartEndsWhenAskedTo) {
+    for (const char* name : {"backend.db", "settings.json"}) {
+        SCOPED_TRACE(name);
+        const QTemporaryDir data;
+        QFile file(data.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ this is neither JSON nor a database");
+        file.close();
+
+        start(data.path());
+        QByteArray output;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (output += game.readAll()).contains("orvanta: "); }, 30'000));
+        // The window stays until it is closed or the game is asked to end.
+        EXPECT_FALSE(game.waitForFinished(2000)) << output.toStdString();
+        game.terminate();
+        ASSERT_TRUE(game.waitForFinished(30'000));
+        // By the window's own handler, or by the signal itself when it came before the window had one.
+        EXPECT_TRUE(game.exitStatus() == QProcess::CrashExit || game.exitCode() == EXIT_FAILURE);
+    }
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/loopback.h"
 
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
 #include <QTimer>
 
 namespace orvanta {
@@ -20,6 +19,8 @@ class ProxyChoice : public QNetworkProxyFactory {
         return systemProxyForQuery(query);
     }
 };
+
+} // namespace
 
 HttpResponse responseOf(QNetworkReply& reply) {
     const auto error = reply.error();
@@ -39,8 +40,6 @@ HttpResponse responseOf(QNetworkReply& reply) {
     }
     return response;
 }
-
-} // namespace
 
 NetworkClient::NetworkClient() {
     manager_.setProxyFactory(new ProxyChoice);

@@ -13,8 +13,12 @@
 namespace orvanta {
 namespace {
 
+/// Which of the client's two ways a request takes: its own for this machine, or Qt's for every other host.
+enum class Way { Loopback, Qt };
+
 /// Answers any request with the same bytes and hangs up; with none, it stays silent.
-HttpResponse fetchFromServerThatSays(const QByteArray& answer, Duration timeout = 5s) {
+HttpResponse fetchFromServerThatSays(const QByteArray& answer, Duration timeout = 5s,
+                                     Way way = Way::Loopback) {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
@@ -26,24 +30,38 @@ HttpResponse fetchFromServerThatSays(const QByteArray& answer, Duration timeout 
         });
     });
 
-    NetworkClient client;
     const std::string url = "http://127.0.0.1:" + std::to_string(server.serverPort());
+    if (way == Way::Qt) {
+        // The game sends only other hosts this way, and tests reach none but this one.
+        QNetworkAccessManager manager;
+        manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(QString::fromStdString(url))));
+        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000))
+            throw std::runtime_error("It hangs.");
+        return responseOf(*reply);
+    }
+    NetworkClient client;
     auto task = client.send({.method = "GET", .url = url, .timeout = timeout});
     if (!QTest::qWaitFor([&] { return task.done(); }, 10'000)) throw std::runtime_error("The request hangs.");
     return task.await_resume();
 }
 
 TEST(NetworkClient, HandsOnRefusalsAndRedirectsAsTheyAreWithTheirHeaders) {
-    for (const int status : {200, 302, 401, 422, 429, 500, 503}) {
-        const auto response = fetchFromServerThatSays("HTTP/1.1 " + QByteArray::number(status) +
-                                                      " X\r\nLocation: /a\r\nRetry-After: 7\r\nContent-Type: "
-                                                      "text/plain\r\nContent-Length: 2\r\n\r\nhi");
-        EXPECT_EQ(response.status, status);
-        EXPECT_EQ(response.body, "hi") << status;
-        EXPECT_EQ(response.contentType, "text/plain") << status;
-        EXPECT_EQ(response.headers,
-                  (HttpHeaders{{"Content-Length", "2"}, {"Location", "/a"}, {"Retry-After", "7"}}))
-            << status;
+    for (const Way way : {Way::Loopback, Way::Qt}) {
+        SCOPED_TRACE(way == Way::Qt ? "through Qt" : "on loopback");
+        for (const int status : {200, 302, 401, 422, 429, 500, 503}) {
+            const auto response =
+                fetchFromServerThatSays("HTTP/1.1 " + QByteArray::number(status) +
+                                            " X\r\nLocation: /a\r\nRetry-After: 7\r\nContent-Type: "
+                                            "text/plain\r\nContent-Length: 2\r\n\r\nhi",
+                                        5s, way);
+            EXPECT_EQ(response.status, status);
+            EXPECT_EQ(response.body, "hi") << status;
+            EXPECT_EQ(response.contentType, "text/plain") << status;
+            EXPECT_EQ(response.headers,
+                      (HttpHeaders{{"Content-Length", "2"}, {"Location", "/a"}, {"Retry-After", "7"}}))
+                << status;
+        }
     }
 }
 

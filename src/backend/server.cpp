@@ -1,6 +1,7 @@
 #include "backend/server.h"
 
 #include "backend/backend.h"
+#include "backend/server_limits.h"
 #include "engine/loopback.h"
 #include "engine/text.h"
 #include "services/protocol.h"
@@ -36,31 +37,9 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+using namespace server_limits;
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr std::size_t largestBody = 1 << 20;
-constexpr std::size_t largestHeader = 8 << 10;
-/// Only requests that are being answered take a thread. A game and its web view send a few at a time; the
-/// rest are for neighbours who are slow on purpose, such as with wrong passwords.
-constexpr std::size_t requestThreads = 32;
-/// How long a connection may wait for its next request, and a request take to arrive whole.
-constexpr std::chrono::seconds idleTimeout{5};
-constexpr std::chrono::seconds writeTimeout{10};
-constexpr std::chrono::milliseconds idleSweepInterval{250};
-/// After a refusal, what the client may still send is read and dropped for a while, so that it hears the
-/// answer rather than a reset: a simple client sends all of a large body before it reads.
-constexpr std::chrono::seconds lingerTimeout{2};
-constexpr std::size_t largestLinger = 64 << 20;
-constexpr std::size_t drainSize = 64 << 10;
-constexpr std::chrono::milliseconds acceptRetry{50};
-/// Files kept for the database, the game's own files and its connections elsewhere.
-constexpr std::size_t filesSpared = 256;
-constexpr std::size_t fewestConnections = 16;
-/// An idle connection costs some kilobytes.
-constexpr std::size_t mostConnectionsEver = 10'000;
-constexpr std::chrono::minutes tidyingInterval{10};
-constexpr std::size_t crowdWorthGivingBack = 256;
-
 struct Refusal {
     http::status status;
     std::string message;

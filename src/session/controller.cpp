@@ -130,6 +130,7 @@ void Controller::openPage(std::string_view path, std::function<void()> onPageFin
 // A poll flag that outlived its page would hand the next page's answer to the wrong handler.
 void Controller::closePage() {
     isLogin = transactionFinished = blendingFinished = false;
+    lastAnswer_.reset();
     webView.reset();
 }
 
@@ -164,8 +165,14 @@ void Controller::sendBlend() {
     });
 }
 
+bool Controller::isNewAnswer(const WebView::Answer& answer) {
+    if (lastAnswer_ && *lastAnswer_ == answer) return false;
+    lastAnswer_ = answer;
+    return true;
+}
+
 void Controller::takeAccount(const WebView::Answer& answer) {
-    log().info("Step 1.2");
+    if (isNewAnswer(answer)) log().info("Step 1.2");
     if (isBlank(answer)) return;
     log().info("Step 1.3");
     loggedIn = true;
@@ -176,7 +183,7 @@ void Controller::takeAccount(const WebView::Answer& answer) {
 }
 
 void Controller::takeDeposit(const WebView::Answer& answer) {
-    log().info("Step 5");
+    if (isNewAnswer(answer)) log().info("Step 5");
     if (isBlank(answer)) return;
     log().info("Step 6");
     if (answer == failedTransaction) {

@@ -77,6 +77,9 @@ private:
 
     void sendDeposit(bool traced);
     void sendBlend();
+    /// Whether the page answers otherwise than at the last poll. It is polled every frame, and the log
+    /// notes an answer only when it changes.
+    bool isNewAnswer(const WebView::Answer& answer);
     void takeAccount(const WebView::Answer& answer);
     void takeDeposit(const WebView::Answer& answer);
     void takeBlend(const WebView::Answer& answer);
@@ -90,6 +93,8 @@ private:
     Rectangle referenceRectTransformBlend = pageArea;
     /// Where the view was last placed, in pixels.
     Rectangle frame;
+    /// The page's answer at the last poll; none before the first.
+    std::optional<WebView::Answer> lastAnswer_;
 };
 
 } // namespace orvanta

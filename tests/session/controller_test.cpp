@@ -87,6 +87,32 @@ TEST_F(ControllerTest, TheCloudPageIsSetUpAndPolledUntilItGivesAnAccount) {
     EXPECT_FALSE(game.get<Inventory>().totalOzmars.empty());
 }
 
+TEST_F(ControllerTest, AnAnswerThatEveryPollRepeatsIsLoggedOnce) {
+    const auto polls = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) poll();
+    };
+    game.tap("LoginManagement", "CloudWalletLogin");
+    polls(60);
+    EXPECT_EQ(game.timesLogged("Step 1.2"), 1);
+    game.web.answerWith(std::nullopt);
+    polls(60);
+    EXPECT_EQ(game.timesLogged("Step 1.2"), 2);
+    game.web.signIn("alice.wam");
+    game.frame();
+    EXPECT_EQ(game.timesLogged("Step 1.2"), 3);
+    EXPECT_EQ(game.timesLogged("Step 1.4"), 1);
+
+    game.get<DepositWithdrawMenu>().currentDepositQuanity = 1;
+    open(&Controller::depositWax);
+    polls(60);
+    EXPECT_EQ(game.timesLogged("Step 5"), 1) << "a new page is noted anew";
+    game.web.approve();
+    poll();
+    EXPECT_EQ(game.timesLogged("Step 5"), 2);
+    EXPECT_EQ(game.timesLogged("Step 8"), 1);
+    EXPECT_TRUE(controller().transactDone);
+}
+
 TEST_F(ControllerTest, ClosingASignInPageLeavesTheOtherWalletOpenToUse) {
     game.tap("LoginManagement", "CloudWalletLogin");
     game.tap("WebPanel", "close");

@@ -145,6 +145,30 @@ TEST_F(ProfileScreen, TheNameEditorSendsAndChargesOnlyWhatChanged) {
     EXPECT_TRUE(editor.activeInHierarchy());
 }
 
+TEST_F(ProfileScreen, TheNameEditorLogsWhatItReadsOnlyWhenItChanges) {
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) game.scene().frame();
+    };
+    const auto lines = [this](std::string_view text) { return game.timesLogged(text); };
+    game.tap("Profile", "changeNamePanel");
+    frames(60);
+    EXPECT_EQ(lines("selectedName: New Name\u200B"), 1);
+    EXPECT_EQ(lines("bool: True"), 1);
+
+    game.get<ChangeName>().inputText.setText("Owl");
+    frames(60);
+    EXPECT_EQ(lines("selectedName: Owl\u200B"), 1);
+    EXPECT_EQ(lines("bool: False"), 1);
+    EXPECT_EQ(lines("bool: True"), 1);
+
+    // Each opening says it once more.
+    game.tap("ChangeName", "close");
+    game.tap("Profile", "changeNamePanel");
+    frames(60);
+    EXPECT_EQ(lines("selectedName: New Name\u200B"), 2);
+    EXPECT_EQ(lines("bool: True"), 2);
+}
+
 TEST_F(ProfileScreen, TheChangesShowInTownAndOnTheRankingAfterARestart) {
     game.await(game.get<Player>().ChangeNameColor("Falcon", 2));
     game.await(game.get<Player>().ChangeAvatar(9));

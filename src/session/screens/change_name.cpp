@@ -27,8 +27,11 @@ bool ChangeName::readName() {
 
 void ChangeName::update() {
     const bool typed = readName();
-    log().info("selectedName: {}", selectedName);
-    log().info("bool: {}", typed ? "False" : "True");
+    // Read each frame, but logged only when it changes, so that an open editor does not fill the log.
+    if (loggedName_ != selectedName) log().info("selectedName: {}", selectedName);
+    if (loggedUntouched_ != !typed) log().info("bool: {}", typed ? "False" : "True");
+    loggedName_ = selectedName;
+    loggedUntouched_ = !typed;
 
     const auto& player = get<Player>();
     const bool picked = selectedColor != 0;
@@ -38,6 +41,11 @@ void ChangeName::update() {
     currentCost = (typed ? nameChangePrice : 0) + (picked ? colorChangePrice : 0);
     currentCostText.setText(fmt::format("Current Cost: {}", currentCost));
     confirmButton.setRefusal(refusal());
+}
+
+void ChangeName::onHidden() {
+    loggedName_.reset();
+    loggedUntouched_.reset();
 }
 
 std::string ChangeName::refusal() const {

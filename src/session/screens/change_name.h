@@ -2,6 +2,8 @@
 
 #include "engine/component.h"
 
+#include <optional>
+
 namespace orvanta {
 
 /// The editor of the player's name and its colour. The back end charges the price that it shows.
@@ -28,11 +30,15 @@ public:
 
 private:
     void update() override;
+    void onHidden() override;
     /// Reads the input into `selectedName`, and returns whether the player has changed it.
     bool readName();
     std::string refusal() const;
 
     Panel& namePanel;
+    /// What the log last said, so that an opening says it once more.
+    std::optional<std::string> loggedName_;
+    std::optional<bool> loggedUntouched_;
 };
 
 } // namespace orvanta

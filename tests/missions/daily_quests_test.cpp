@@ -286,7 +286,9 @@ TEST_F(DailyQuestsTest, AClaimPaysTheRewardsAndTheExtraOnce) {
         claim(1, won.MissionDay);
         EXPECT_THAT(holdings(game), testing::Pointwise(testing::DoubleNear(0.006), expected));
         EXPECT_TRUE(popUp().active());
-        EXPECT_EQ(popUp().result.rewards.RewardGold.text(), goldShown) << "the gold as paid";
+        EXPECT_EQ(popUp().result.rewards.RewardGold.text(),
+                  formatNumber(static_cast<float>(roundHalfEven(stats.Gold, 2))))
+            << "the gold before bonuses";
         EXPECT_EQ(quest(1).State.Status, MissionStatus::CLAIMED);
         game.tap("DailyQuest", "closeRewards");
         game.skip(days{1});
@@ -298,7 +300,7 @@ TEST_F(DailyQuestsTest, AClaimPaysTheRewardsAndTheExtraOnce) {
     EXPECT_FALSE(popUp().active()) << "the last claim's rewards are not new";
 }
 
-TEST_F(DailyQuestsTest, AQuestsGoldIsOneFigureOnEveryScreenAndInTheLedger) {
+TEST_F(DailyQuestsTest, AQuestsGoldIsPaidAsShownAndThePopUpShowsItBeforeBonuses) {
     game.arrange([](Call& call) {
         auto& researches = town(call).TotalDataResearch->TotalDataResearch;
         researches.resize(ResearchId::COUNT);
@@ -318,7 +320,11 @@ TEST_F(DailyQuestsTest, AQuestsGoldIsOneFigureOnEveryScreenAndInTheLedger) {
         const std::int64_t extraGold = extraType == DailyRewardType::Gold ? hundredths(extra) : 0;
         EXPECT_EQ(formatNumber(static_cast<float>(game.gold() - before - extraGold) / 100), onQuest)
             << "paid as shown";
-        EXPECT_EQ(popUp().result.rewards.RewardGold.text(), onQuest);
+        // The pop-up shows the quest's own figures, under a line that says the bonuses come on top.
+        EXPECT_EQ(popUp().result.rewards.RewardGold.text(),
+                  formatNumber(static_cast<float>(roundHalfEven(won.Stats.Gold, 2))));
+        EXPECT_NE(popUp().result.rewards.RewardGold.text(), onQuest);
+        EXPECT_EQ(popUp().result.rewards.RewardHonor.text(), std::to_string(won.Stats.Honor));
         game.tap("DailyQuest", "closeRewards");
 
         game.tap("MenuActive", "Mission_History");

@@ -4,7 +4,6 @@
 #include "engine/lookup.h"
 #include "missions/daily_quest.h"
 #include "missions/rules.h"
-#include "session/bonus.h"
 
 namespace orvanta {
 namespace {
@@ -26,10 +25,8 @@ void DailyMission_Rewards::update() {
     const auto& claim = get<DailyQuest>().rewardsData;
     if (!claim) return;
     const DailyQuestStats& stats = claim->Quest.Stats;
-    // The gold as it was paid, with the player's bonus, like the quest and its report show it.
-    MissionRewards shown = rewardsOf(stats);
-    shown.gold = withBonuses(shown, get<Bonus>().GameBonusData).gold;
-    result.draw(shown, claim->HeroeName, claim->OzmarName);
+    // As the back end sent them: the bonuses are paid on top, as the pop-up says.
+    result.draw(rewardsOf(stats), claim->HeroeName, claim->OzmarName);
 
     const DailyQuestReward& extra = stats.ExtraReward;
     const std::string_view picture = valueAt(extraPictures, extra.TypeReward);

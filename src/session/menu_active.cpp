@@ -83,7 +83,7 @@ void MenuActive::browseInventory() {
 
 void MenuActive::openDailyQuest(int questId) {
     get<DailyQuest>().questId = questId;
-    questId == 1 ? get<DailyMissionLaunch_1>().clearTroops() : get<DailyMissionLaunch_2>().clearTroops();
+    dailyMissionLaunch(scene(), questId).clearTroops();
     open(questId == 1 ? MenuId::MENU_DAILY_MISSION : MenuId::MENU_DAILY_2);
 }
 

@@ -150,16 +150,16 @@ TEST_F(PickerUses, AHeroWhoIsAwayCannotBeChosenButARestingOneCan) {
     EXPECT_EQ(game.get<Missions>().currentHeroeSizeSelected, 36);
 }
 
-TEST_F(PickerUses, ANewHeroClearsAMissionsTroopsAndTakesOverADailyQuests) {
+TEST_F(PickerUses, ANewHeroClearsTheTroopsOfTheLaunchScreenThatWaitsForIt) {
     game.arrange([](Call& call) { grantTroops(call, 0, 5); });
     game.get<Missions>().currentLevelSelected = game.get<Missions>().currentMissionSelected = 0;
     const struct {
         LaunchScreen& screen;
         std::string opener;
-        int kept;
-    } cases[] = {{game.get<MissionLaunch>(), "Mission_Launch", 0},
-                 {game.get<DailyMissionLaunch_2>(), "DailyMission_2", 1}};
-    for (const auto& [screen, opener, kept] : cases) {
+    } cases[] = {{game.get<MissionLaunch>(), "Mission_Launch"},
+                 {game.get<DailyMissionLaunch_1>(), "DailyMission"},
+                 {game.get<DailyMissionLaunch_2>(), "DailyMission_2"}};
+    for (const auto& [screen, opener] : cases) {
         game.tap("MenuActive", opener);
         askForHero(screen);
         pick("0");
@@ -170,7 +170,8 @@ TEST_F(PickerUses, ANewHeroClearsAMissionsTroopsAndTakesOverADailyQuests) {
         EXPECT_EQ(screen.selectedTroopsMission, 1) << opener;
         askForHero(screen);
         pick("0");
-        EXPECT_EQ(screen.selectedTroopsMission, kept) << opener;
+        EXPECT_EQ(screen.selectedTroopsMission, 0) << opener;
+        EXPECT_EQ(screen.troops[0].sliderTroops.value(), 0) << opener;
         game.tap("MenuActive", "Close");
     }
 }

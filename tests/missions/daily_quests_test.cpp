@@ -155,6 +155,21 @@ TEST_F(DailyQuestsTest, OpeningAScreenResetsItsOwnTroopsOnly) {
     }
 }
 
+TEST_F(DailyQuestsTest, APickedHeroResetsTheTroopsOfTheScreenThatWaitsForItOnly) {
+    choose(1, general, 4);
+    game.tap("MenuActive", "Close");
+    choose(2, general, 5);
+    game.tap(screen(2).heroSlot);
+    game.get<InventorySelect>().heroeSelected(ragnar.currentHeroeNameSelected, ragnar.currentHeroeIdSelected,
+                                              ragnar.currentHeroeRaritySelected, "1");
+    EXPECT_EQ(quests().currentHeroeNameSelected, "Ragnar");
+    EXPECT_EQ(screen(2).selectedTroopsMissionType, PerTroopType{});
+    EXPECT_EQ(screen(2).selectedTroopsMission, 0);
+    game.frame();
+    EXPECT_EQ(screen(2).troops[0].sliderTroops.value(), 0);
+    EXPECT_EQ(screen(1).selectedTroopsMissionType[0], 4);
+}
+
 TEST_F(DailyQuestsTest, EachQuestIsCountedPricedAndReportedByItsOwnEnd) {
     launch(1, general);
     launch(2, ragnar);

@@ -11,6 +11,7 @@
 #include "engine/lookup.h"
 #include "missions/daily_quest.h"
 #include "missions/missions.h"
+#include "missions/screens/daily_mission_launch.h"
 #include "missions/screens/mission_launch.h"
 #include "session/bonus.h"
 #include "session/menu_active.h"
@@ -105,8 +106,11 @@ void InventorySelect::heroeSelected(const std::string& nameSelected, const std::
                                     const std::string& raritySelected, const std::string& levelSelected) {
     HeroSelection& target = isDaily ? static_cast<HeroSelection&>(get<DailyQuest>()) : get<Missions>();
     if (!chooseHero(target, nameSelected, IdSelected, raritySelected, levelSelected)) return;
-    // A daily quest's screen takes its choice back from its sliders, as far as the new hero can lead it.
-    if (!isDaily) get<MissionLaunch>().clearTroops();
+    // The screen that waits for the hero starts its army afresh, for the new hero to lead.
+    ArmyScreen& waiting =
+        isDaily ? static_cast<ArmyScreen&>(dailyMissionLaunch(scene(), get<DailyQuest>().questId))
+                : get<MissionLaunch>();
+    waiting.clearTroops();
 }
 
 void InventorySelect::defenseSelected(const std::string& nameSelected, const std::string& IdSelected,

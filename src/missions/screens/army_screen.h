@@ -43,8 +43,8 @@ struct TroopRow : Panel {
 /// What the screens of missions, daily quests and the wall share: the hero's slot, a slider for each troop
 /// type, and the chance that follows. A screen calls `muster` in its `update`; ArmyPanel.qml shows it.
 ///
-/// The sliders hold the choice. Stock and hero are read anew each frame, so a new hero keeps as much of the
-/// choice as it can lead, and nobody has to prepare the screen before opening it.
+/// The sliders hold the choice. Stock and hero are read anew each frame, so nobody has to prepare the screen
+/// before opening it, and a new hero on the wall keeps as much of the choice as it can lead.
 class ArmyScreen : public Component {
 public:
     ArmyScreen(Node& parent, std::string name, ArmyPurpose purpose);

@@ -99,6 +99,11 @@ DailyMissionLaunch_2::DailyMissionLaunch_2(Node& parent)
     expose("addTroop", &DailyMissionLaunch_2::addTroop);
 }
 
+DailyMissionLaunch& dailyMissionLaunch(const Scene& scene, int questId) {
+    if (questId == 1) return scene.get<DailyMissionLaunch_1>();
+    return scene.get<DailyMissionLaunch_2>();
+}
+
 void DailyMissionLaunch_2::addTroop(int troopType) {
     log().info("GameTrainingData.selectedTroopsMission: {}", selectedTroopsMission);
     log().info("DailyQuest.currentHeroeSizeSelected: {}", hero().currentHeroeSizeSelected);

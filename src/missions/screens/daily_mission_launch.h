@@ -54,4 +54,7 @@ public:
     void addTroop(int troopType);
 };
 
+/// The launch screen of the day's first quest, or of its second.
+DailyMissionLaunch& dailyMissionLaunch(const Scene& scene, int questId);
+
 } // namespace orvanta

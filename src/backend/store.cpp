@@ -111,9 +111,11 @@ void guardFiles(const std::string& path) {
 }
 
 /// A disk with not a byte left refuses a write outright, where one with a few left takes part of it. SQLite
-/// calls only the second full; the first reaches it as a failed write or sync. Both are the same to a player.
+/// calls only the second full; the first reaches it as a failed write or sync, or, when the file is opened,
+/// as a shared-memory file that cannot grow. All are the same to a player.
 [[noreturn]] void rethrowWantOfRoom(const SQLite::Exception& failure, sqlite3* database) {
-    constexpr std::array roomCodes{SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC, SQLITE_IOERR_DIR_FSYNC};
+    constexpr std::array roomCodes{SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC, SQLITE_IOERR_DIR_FSYNC,
+                                   SQLITE_IOERR_SHMSIZE};
     constexpr std::array roomErrors{0, ENOSPC, EFBIG, EDQUOT};
     const int error = sqlite3_system_errno(database);
     if (std::ranges::count(roomCodes, failure.getExtendedErrorCode()) == 0 ||
@@ -121,6 +123,15 @@ void guardFiles(const std::string& path) {
         throw;
     }
     throw SQLite::Exception(sqlite3_errstr(SQLITE_FULL), SQLITE_FULL);
+}
+
+/// For the statements that prepare the file, which fail for want of room as any other write does.
+void execute(SQLite::Database& database, const std::string& sql) {
+    try {
+        database.exec(sql);
+    } catch (const SQLite::Exception& failure) {
+        rethrowWantOfRoom(failure, database.getHandle());
+    }
 }
 
 Store::Row readRow(const SQLite::Statement& statement) {
@@ -179,18 +190,19 @@ void Store::prepareSchema() {
     // So that the space of deleted rows can be given back to the file, a little at a time. A database of an
     // earlier version is rewritten for it once.
     if (number("PRAGMA auto_vacuum") != incrementalVacuum) {
-        database_->sqlite.exec("PRAGMA auto_vacuum = INCREMENTAL");
+        execute(database_->sqlite, "PRAGMA auto_vacuum = INCREMENTAL");
         // Without room on the disk for the copy, the file stays as it is, and only keeps its space.
         if (!empty) database_->sqlite.tryExec("VACUUM");
     }
-    database_->sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    execute(database_->sqlite,
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     begin();
-    if (empty) database_->sqlite.exec(schema);
+    if (empty) execute(database_->sqlite, schema);
     for (std::int64_t reached = std::max<std::int64_t>(version, 1); reached < schemaVersion; ++reached) {
-        database_->sqlite.exec(upgrades.at(reached - 1));
+        execute(database_->sqlite, upgrades.at(reached - 1));
     }
     if (version != schemaVersion)
-        database_->sqlite.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+        execute(database_->sqlite, fmt::format("PRAGMA user_version = {}", schemaVersion));
     commit();
 }
 

@@ -111,6 +111,26 @@ TEST_F(Storage, AFullDiskFailsTheCallAndTheNextOneWorks) {
     EXPECT_EQ(Store(options.databasePath).run("PRAGMA integrity_check").at(0).text(0), "ok");
 }
 
+TEST_F(Storage, ADiskTooFullToStartOnSaysSoAsARunningGameDoes) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t free : {rlim_t{0}, rlim_t{8192}}) {
+        SCOPED_TRACE(free);
+        const std::filesystem::path path = folder.path / fmt::format("fresh-{}.db", free);
+        const rlimit full{free, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        std::string message;
+        try {
+            const Store store(path.string());
+        } catch (const std::runtime_error& failure) {
+            message = failure.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_THAT(message, HasSubstr("cannot be used: database or disk is full."));
+    }
+}
+
 TEST_F(Storage, ADamagedDatabaseKeepsTheLogThatACrashLeftBesideIt) {
     guest();
     restart();

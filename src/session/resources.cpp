@@ -21,7 +21,7 @@ namespace orvanta {
 namespace {
 
 constexpr int secondsBetweenInventoryRefreshes = 120;
-constexpr int sessionHeld = 0;
+constexpr std::string_view sessionHeld = "0";
 constexpr int troopsLabel = Resource::COUNT;
 
 } // namespace
@@ -118,14 +118,14 @@ Task<> Resources::SaveID() {
     co_await get<Functions>().call<remote::SaveLastID>(get<Analytics>().sessionId());
 }
 
-Task<int> Resources::VerifyID() {
-    const int reply = co_await get<Functions>().call<remote::VerifyID>(get<Analytics>().sessionId());
+Task<std::string> Resources::VerifyID() {
+    std::string reply = co_await get<Functions>().call<remote::VerifyID>(get<Analytics>().sessionId());
     log().debug("SESSION VERIFY: {}", reply);
     co_return reply;
 }
 
 Task<bool> Resources::holdsSession() {
-    const int reply = co_await VerifyID();
+    const std::string reply = co_await VerifyID();
     if (reply != sessionHeld) get<SessionPopUp>().open(SessionPopUp::Reason::inUseElsewhere);
     co_return reply == sessionHeld;
 }

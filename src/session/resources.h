@@ -30,7 +30,7 @@ public:
 
     /// Registers this run as the one that holds the player's session.
     Task<> SaveID();
-    Task<int> VerifyID();
+    Task<std::string> VerifyID();
     /// Whether this run still holds the session. If not, the player has been told.
     Task<bool> holdsSession();
 

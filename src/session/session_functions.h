@@ -55,7 +55,8 @@ struct SaveLastID {
 struct VerifyID {
     static constexpr std::string_view name = "VerifyID";
     static constexpr Parameter<std::int64_t> argument{"newID", "the session id of this run of the game"};
-    using Reply = int;
+    /// Compared as text: only "0" itself lets the action go on.
+    using Reply = std::string;
     static constexpr std::string_view summary =
         "0 if the id is the one saved last, else 1: another run of the game has taken over the account.";
     static constexpr std::string_view example = "0";

@@ -2,6 +2,7 @@
 #include "collection/inventory.h"
 #include "session/player.h"
 #include "session/resources.h"
+#include "session/screens/session_pop_up.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +135,22 @@ TEST_F(ResourcesTest, TheStripShowsTheProfileAndNothingForNumbersOutOfRange) {
     game.frame();
     EXPECT_EQ(drawnName(player.PlayerText), "Falcon");
     EXPECT_EQ(player.currentAvatar.picture(), "");
+}
+
+TEST_F(ResourcesTest, OnlyTheReplyZeroHoldsTheSessionAndAnyOtherSaysItIsInUse) {
+    const std::pair<const char*, bool> cases[] = {{"0", true},     {"00", false}, {" 0", false},
+                                                  {"+0", false},   {"0 ", false}, {"1", false},
+                                                  {"taken", false}};
+    for (const auto& [reply, held] : cases) {
+        SCOPED_TRACE(reply);
+        game.network.reply("VerifyID", reply);
+        EXPECT_EQ(game.await(resources.holdsSession()), held);
+        EXPECT_EQ(game.get<SessionPopUp>().active(), !held);
+        EXPECT_EQ(game.errorPanel(), "");
+        EXPECT_EQ(game.timesLogged(fmt::format("SESSION VERIFY: {}", reply)), 1);
+        game.get<SessionPopUp>().hide();
+        game.log.clear();
+    }
 }
 
 TEST_F(ResourcesTest, BadProfileRepliesChangeNothingAndLowerTheOverlay) {

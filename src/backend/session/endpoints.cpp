@@ -20,8 +20,8 @@ int saveLastID(Call& call) {
     return 0;
 }
 
-int verifyID(Call& call) {
-    return call.own<SessionBook>().lastID == call.argument(remote::VerifyID::argument) ? 0 : 1;
+std::string verifyID(Call& call) {
+    return call.own<SessionBook>().lastID == call.argument(remote::VerifyID::argument) ? "0" : "1";
 }
 
 /// A player's wallet account is the one that they signed in with, so this can only confirm it.

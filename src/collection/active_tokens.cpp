@@ -16,12 +16,13 @@ ActiveTokens::ActiveTokens(Node& parent) : Component(parent, "ActiveTokens") {
 
 Task<> ActiveTokens::GetToken() {
     const RaisedFlag overlay{get<Resources>().loadingFlag};
-    totalTokenData = co_await get<Functions>().call<remote::GetToken>();
-    log().debug("Get Token: {}", toJson(totalTokenData));
+    const std::string reply = co_await get<Functions>().call(std::string(remote::GetToken::name));
+    log().debug("Get Token: {}", reply);
+    totalTokenData = readReply<remote::GetToken>(reply);
 }
 
 Task<> ActiveTokens::CalculateTimeToken() {
-    // A timer sends it, with no overlay: the player goes on playing meanwhile.
+    const RaisedFlag overlay{get<Resources>().loadingFlag};
     const auto parts = co_await get<Functions>().call<remote::CalculateTimeToken>();
     log().debug("Calculate time Token: {}", parts.text(0));
     parts.requireEveryPart();

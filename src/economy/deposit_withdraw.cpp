@@ -70,11 +70,14 @@ void DepositWithdraw::endDeposit(int code) {
 }
 
 Task<int> DepositWithdraw::verifyDeposit(std::string transactionId) {
-    const int code = co_await get<Functions>().call<remote::VerifyDeposit>(transactionId);
-    log().info("[VERIFY DEPOSIT] {}", code);
+    using remote::VerifyDeposit;
+    const std::string reply =
+        co_await get<Functions>().call(std::string(VerifyDeposit::name),
+                                       std::string(VerifyDeposit::argument.name), std::move(transactionId));
+    log().info("[VERIFY DEPOSIT] {}", reply);
     co_await get<Resources>().getPlayerBalance();
     get<DepositWithdrawMenu>().loadGUI = true;
-    co_return code;
+    co_return readReply<VerifyDeposit>(reply);
 }
 
 Task<> DepositWithdraw::VerifyPendingDeposits() {

@@ -11,9 +11,10 @@ namespace orvanta {
 
 template <ServerFunction F>
 Task<typename F::Reply> RemoteConfig::read(std::string logLabel) {
-    auto reply = co_await get<Functions>().call<F>();
-    log().debug("{}{}", logLabel, writeReply<F>(reply));
-    co_return reply;
+    // Logged as it came, so that a reply that cannot be read shows why.
+    const std::string reply = co_await get<Functions>().call(std::string(F::name));
+    log().debug("{}{}", logLabel, reply);
+    co_return readReply<F>(reply);
 }
 
 Task<> RemoteConfig::getEnableLogin() {

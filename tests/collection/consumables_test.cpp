@@ -240,6 +240,32 @@ TEST_F(ConsumablesTest, EveryTokenBoostsForADayAndIsSettledOnce) {
     }
 }
 
+TEST_F(ConsumablesTest, SettlingATokenHoldsTheOverlayUntilItsReplyHasComeOrFailed) {
+    stock([](Call& call) { grantToken(call, ItemRarity::RARE); });
+    openTab(Consumibles::TOKENS);
+    use(0);
+    game.network.delay("CalculateTimeToken", 3s);
+    game.skip(24h + 1s);
+    EXPECT_TRUE(game.get<Resources>().loadingFlag);
+    game.advance(5s);
+    EXPECT_EQ(game.network.count("CalculateTimeToken"), 1);
+    EXPECT_FALSE(game.get<Resources>().loadingFlag);
+    EXPECT_FALSE(tokens.totalTokenData.Status);
+
+    game.network.refuse("CalculateTimeToken", 500);
+    EXPECT_ANY_THROW(game.await(tokens.CalculateTimeToken()));
+    EXPECT_FALSE(game.get<Resources>().loadingFlag);
+}
+
+TEST_F(ConsumablesTest, TheTokenInUseIsLoggedAsItCame) {
+    game.network.reply("GetToken", R"({ "status" : false })");
+    game.await(tokens.GetToken());
+    EXPECT_EQ(game.timesLogged(R"(Get Token: { "status" : false })"), 1);
+    game.network.reply("GetToken", "{");
+    EXPECT_THROW(game.await(tokens.GetToken()), ReadError);
+    EXPECT_EQ(std::ranges::count(game.log, "Get Token: {", &LogLine::text), 1);
+}
+
 TEST_F(ConsumablesTest, ARunningTokenIsNeitherReplacedNorSettledEarly) {
     stock([](Call& call) {
         grantToken(call, ItemRarity::RARE);

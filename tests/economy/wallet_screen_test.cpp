@@ -122,6 +122,7 @@ TEST_F(WalletScreen, AnUnreadableAnswerEndsTheChecksAndKeepsTheId) {
     const std::string id = deposit("1");
     game.advance(5min);
     EXPECT_EQ(game.network.count("VerifyDeposit"), 1);
+    EXPECT_EQ(game.timesLogged("[VERIFY DEPOSIT] soon"), 1) << "logged as it came";
     EXPECT_THAT(game.errorPanel(), testing::StartsWith("Exception"));
     EXPECT_EQ(game.get<Controller>().transactionID, id);
 }

@@ -150,6 +150,16 @@ TEST(SignIn, TheGateReadsAllSwitchesAndShowsOneReason) {
     }
 }
 
+TEST(SignIn, TheSwitchesAreLoggedAsTheyCameAlsoWhenTheyCannotBeRead) {
+    TestGame game;
+    game.network.reply("GetEnableLogin", " TRUE ");
+    game.network.reply("GetEnableWithdraw", "yes");
+    game.tap("LoginManagement", "PlayAsDevice");
+    EXPECT_EQ(game.timesLogged("Enable login config:  TRUE "), 1);
+    EXPECT_EQ(game.timesLogged("Enable Withdraw config: yes"), 1);
+    EXPECT_FALSE(inTown(game));
+}
+
 TEST(SignIn, AWalletAccountIsSignedUpThenInAndItsNameIsRepaired) {
     TestGame game;
     registerAccount(game);

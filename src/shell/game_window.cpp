@@ -33,6 +33,7 @@ GameWindow::GameWindow(Scene& scene, Display& display, WebViewHost& webViews, Wi
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
     if (!window_) throw std::runtime_error("The scenes could not be loaded.");
     window_->installEventFilter(&bridge_);
+    outsideDestruction_ = std::make_unique<OutsideDestruction>(*window_);
     placed_ = window_->size();
     // Qt 6.4 loses track of a row that is removed while it is made in the background, so none is.
     engine_.setIncubationController(nullptr);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/device.h"
+#include "shell/outside_destruction.h"
 #include "shell/scene_bridge.h"
 #include "shell/web_view_host.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+
+#include <memory>
 
 namespace orvanta {
 
@@ -39,6 +42,7 @@ private:
     SceneBridge bridge_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
+    std::unique_ptr<OutsideDestruction> outsideDestruction_;
     /// The size that the window was last given. Another one is the player's choice, and stays while its
     /// shape suits the screen.
     QSize placed_;

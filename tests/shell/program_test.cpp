@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -148,6 +152,47 @@ TEST_F(DesktopTest, TheWindowThatSaysWhyTheGameCannotStartEndsWhenAskedTo) {
         // By the window's own handler, or by the signal itself when it came before the window had one.
         EXPECT_TRUE(game.exitStatus() == QProcess::CrashExit || game.exitCode() == EXIT_FAILURE);
     }
+}
+
+/// The windows on the display that are shown, as another program sees them.
+std::vector<xcb_window_t> shownWindows(xcb_connection_t* display) {
+    std::vector<xcb_window_t> shown;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+        xcb_query_tree_reply(display, xcb_query_tree(display, root), nullptr), &free);
+    if (!tree) return shown;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int child = 0; child < xcb_query_tree_children_length(tree.get()); ++child) {
+        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+            xcb_get_window_attributes_reply(display, xcb_get_window_attributes(display, children[child]),
+                                            nullptr),
+            &free);
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) shown.push_back(children[child]);
+    }
+    return shown;
+}
+
+TEST_F(DesktopTest, AWindowDestroyedByAnotherProgramEndsTheGameAsClosingItDoes) {
+    start(folder.path());
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> display(
+        xcb_connect(environment.value("DISPLAY").toUtf8().constData(), nullptr), &xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(display.get()), 0);
+    std::vector<xcb_window_t> windows;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(windows = shownWindows(display.get())).empty(); }, 30'000))
+        << game.readAll().toStdString();
+
+    // As a window manager that fails does, or `xdotool windowclose`.
+    for (const xcb_window_t window : windows) xcb_destroy_window(display.get(), window);
+    xcb_flush(display.get());
+    ASSERT_TRUE(game.waitForFinished(30'000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS) << game.readAll().toStdString();
+
+    // The folder is free for the next game.
+    start(folder.path());
+    EXPECT_FALSE(game.waitForFinished(3000)) << game.readAll().toStdString();
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished(30'000));
 }
 
 } // namespace

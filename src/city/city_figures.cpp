@@ -15,6 +15,7 @@
 #include "session/records.h"
 
 #include <span>
+#include <vector>
 
 namespace orvanta::figures {
 namespace {
@@ -155,6 +156,100 @@ std::string townTable() {
     return out;
 }
 
+/// "1, 3, 6": the levels at which slot after slot opens, given how many are open at a level.
+template <class OpenAt>
+std::string openingLevels(int highestLevel, OpenAt openAt) {
+    std::vector<std::string> levels;
+    for (int level = 0, open = openAt(0); level <= highestLevel; ++level) {
+        for (; open < openAt(level); ++open) levels.push_back(fmt::format("{}", level));
+    }
+    return joined(levels);
+}
+
+std::string upgradeRules() {
+    const auto mayUpgrade = [](int level, int cityHall) {
+        return upgradeRefusal({.level = level, .cityHallLevel = cityHall, .wood = 1e9F, .iron = 1e9F})
+            .empty();
+    };
+    int highestBeside3 = 0;
+    while (mayUpgrade(highestBeside3 + 1, 3)) ++highestBeside3;
+    const UpgradeSituation tooHigh{
+        .level = highestBeside3 + 1, .cityHallLevel = 3, .wood = 1e9F, .iron = 1e9F};
+    using namespace balance::city;
+    return fmt::format(
+        "#### Upgrades and training slots\n\n"
+        "The game checks an upgrade before it calls `SetUpgradeBuilding`, and the local back end refuses it "
+        "with "
+        "409 for the same reasons and with the same texts, the first that holds: \"{}\" "
+        "while one upgrade runs (two while the premium building feature runs); \"{}\" at level {} "
+        "(`maxBuildingLevel`); \"{}\" when the building's level is above the City hall's; then too little "
+        "wood "
+        "and iron, or from level {} gold. So a building of the City hall's level may still be raised, one "
+        "level "
+        "above it: with the City hall at 3, a building at {} may start an upgrade and one at {} may not; the "
+        "City hall itself is never held back (`upgradeRefusal`).\n\n"
+        "What an upgrade asks is the building's `CurrentRequiredRess` and `TimeBuilding`, which the back end "
+        "writes after each level. The local back end asks, for the upgrade from level n, {} + {} (n − 1) "
+        "units "
+        "and truncate({} × n^{}) seconds, in single precision (`firstUpgradeCost`, `upgradeCostPerLevel`, "
+        "`firstUpgradeSeconds`, `upgradeTimeExponent`); the bonuses and the Ozmar shorten both (Costs and "
+        "chances).\n\n"
+        "The Barracks open training slots at levels {} (slot 1 at the first, slot 2 at the second and so on: "
+        "`barracksLevelForSlot`); the two slot researches add one each, and the premium training feature {} "
+        "more while it runs, up to {} (`openTrainingSlots`). The Barracks' description says \"every 5 "
+        "levels\": "
+        "that is the game's own text, and the levels above are the rule. Ozmar slots open at player levels "
+        "{}, "
+        "and the two Ozmar slot researches add one each, up to {} (`openOzmarSlots`).\n",
+        upgradeRefusal({.upgradesRunning = 1}), upgradeRefusal({.level = maxBuildingLevel}), maxBuildingLevel,
+        upgradeRefusal(tooHigh), firstGoldLevel, highestBeside3, highestBeside3 + 1, firstUpgradeCost,
+        upgradeCostPerLevel, firstUpgradeSeconds, upgradeTimeExponent,
+        openingLevels(maxBuildingLevel, [](int level) { return openTrainingSlots(level, 0, false); }),
+        openTrainingSlots(0, 0, true), trainingSlotCount,
+        openingLevels(100, [](int level) { return openOzmarSlots(level, 0); }), ozmarSlotCount);
+}
+
+std::string researchTable() {
+    using namespace balance::city;
+    std::string out = fmt::format(
+        "#### The research tree\n\n{} researches (`researchTree`, by `ResearchId`) in {} tiers; the Research "
+        "building opens tier 1, 2 and so on at its levels {} (`researchTierLevels`), and a research opens "
+        "once each that it "
+        "requires has level {} (`prerequisiteLevel`), or its only level. A research has {} levels "
+        "(`highestResearchLevel`), each adding its percentage to its kind of bonus, but for those that open "
+        "a "
+        "slot (kind {}, `opensSlot`), which have one. `SetResearch` refuses a research that is not open with "
+        "409.\n\n"
+        "What a level asks is the record's `researchWoodCost`, `researchGoldCost` and `researchTime`. The "
+        "local "
+        "back end asks, for level l of a research of tier t, with e = t × l (a slot research counts as level "
+        "{}): "
+        "{} + {} e wood, {} e gold and truncate({} × e^{}) seconds (`researchBaseWood`, "
+        "`researchWoodPerEffort`, `researchGoldPerEffort`, `firstResearchSeconds`, `researchTimeExponent`), "
+        "shortened by the research bonuses.\n\n"
+        "| `researchID` | Name | Tier | Bonus | Percent a level | Levels | Requires "
+        "|\n|---|---|---|---|---|---|---|\n",
+        researchTree.size(), researchTierLevels.size(), joined(researchTierLevels), prerequisiteLevel,
+        highestResearchLevel, ResearchTraits::opensSlot, highestResearchLevel, researchBaseWood,
+        researchWoodPerEffort, researchGoldPerEffort, firstResearchSeconds, researchTimeExponent);
+    const auto nameOf = [](int id) {
+        return fmt::format("{} ({})", researchTree.at(id).mainDescription, id);
+    };
+    for (std::size_t id = 0; id < researchTree.size(); ++id) {
+        const ResearchTraits& research = researchTree[id];
+        std::vector<std::string> needs;
+        for (const int before : {research.firstPrerequisite, research.secondPrerequisite})
+            if (before != ResearchId::NONE) needs.push_back(nameOf(before));
+        const bool slot = research.bonusType == ResearchTraits::opensSlot;
+        out +=
+            fmt::format("| {} | {} | {} | {} | {} | {} | {} |\n", id, research.mainDescription, research.tier,
+                        slot ? "opens a slot" : fmt::format("`{}`", kindName(research.bonusType)),
+                        slot ? "" : fmt::format("{}", research.quantityBonus), research.maxLevel(),
+                        needs.empty() ? "nothing" : joined(needs));
+    }
+    return out;
+}
+
 } // namespace
 
 std::string_view kindName(int kind) {
@@ -205,7 +300,8 @@ Figures cityFigures() {
         };
     }
     figures.priceNotes = troopNotes();
-    figures.sections = {bonusTable(), powerUpRules(), wallRules(), townTable()};
+    figures.sections = {bonusTable(), powerUpRules(), wallRules(),
+                        townTable(),  upgradeRules(), researchTable()};
     const auto text = [](const auto& value) { return fmt::format("{}", value); };
     figures.limits = {
         {"Highest level of a building", text(maxBuildingLevel), "`maxBuildingLevel`"},

@@ -7,9 +7,12 @@
 #include "collection/chest_rules.h"
 #include "collection/collection_functions.h"
 #include "collection/inventory_rules.h"
-#include "collection/ozmar_rules.h"
 #include "collection/item_rules.h"
+#include "collection/ozmar_rules.h"
 #include "economy/shop_rules.h"
+#include "session/snapshot_records.h"
+
+#include <ranges>
 
 namespace orvanta::figures {
 namespace {
@@ -68,6 +71,54 @@ std::string chestTable() {
     return out;
 }
 
+std::string blendRules() {
+    const auto numbered = [](const auto& kinds) {
+        std::string out;
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            out += fmt::format("{}{} {}", out.empty() ? "" : ", ", kind + 1, kinds[kind].name);
+        return out;
+    };
+    const auto rarityCodes = joined(std::views::iota(0, static_cast<int>(rarities.size())), [](int rarity) {
+        return fmt::format("{} {}", rarity, rarities.at(static_cast<std::size_t>(rarity)).name);
+    });
+    const auto reached = joined(std::views::iota(1, static_cast<int>(rarities.size())), [](int rarity) {
+        return fmt::format("{} {}", rarity, rarities.at(static_cast<std::size_t>(rarity)).name);
+    });
+    const DInventoryData afterBlend{.TotalDExp = {{.expQuantity = 100, .expId = "7f3c"}}};
+    const OzmarsSelectedData slotted{.NameSelected = {std::string(ozmarKinds.front().name), ""},
+                                     .IDSelected = {"1044", "0"},
+                                     .RaritySelected = {std::string(rarities.at(2).name), ""},
+                                     .LevelSelected = {"3", "0"}};
+    return fmt::format(
+        "#### Blends, burns and slotted Ozmars\n\n"
+        "A `BurnInput` counts from 1 where the game's lists do not: `typeOzmarHero` is the tab, {} OZMARS, "
+        "{} "
+        "HEROES, {} TROOPS (`InventoryTab`); `typeNFT` the kind within it, {} for an Ozmar (`ozmarKinds`) "
+        "and "
+        "{} for a hero (`heroKinds`), troops being no blend; `rarityNFT` the rarity that the blend reaches, "
+        "{}, which is one above that of the {} collectibles burnt (`blendSize`). A back end settles a burn "
+        "only "
+        "when all three agree with what was burnt.\n\n"
+        "`VerifyBlendTransfer` (and `VerifyBlend`) answer {} when there is no such burn or too little gold, "
+        "{} when it was settled already and {} when it is no blend (`BlendCode`); a settled blend answers "
+        "the "
+        "experience of the new experience item, then `;` and the player's whole `DInventoryData` after the "
+        "blend, which takes the place of the items that the game holds. A reply of two parts is a finished "
+        "blend whatever its number. Such as\n\n```\n{};{}\n```\n\n"
+        "`BlendItemsData.typeItem` counts from 0: {} tokens, {} power-ups, {} experience items "
+        "(`BlendItemKind`).\n\n"
+        "Rarities are written in two ways. `OzmarsSelected`, the city's Ozmar slots, holds texts, one a "
+        "slot: `RaritySelected` the rarity's name and `LevelSelected` the level as digits, with \"\" and "
+        "\"0\" for an empty slot, such as `{}`; while a building's `OzmarSelectedBuilding.RaritySelected` is "
+        "a "
+        "number, {} (`rarities`).\n",
+        int{InventoryTab::OZMARS}, int{InventoryTab::HEROES}, int{InventoryTab::TROOPS}, numbered(ozmarKinds),
+        numbered(heroKinds), reached, blendSize, int{BlendCode::PROCESS_ERROR}, int{BlendCode::DUPLICATE},
+        int{BlendCode::FORCED_TRANS}, afterBlend.TotalDExp.front().expQuantity, toJson(afterBlend),
+        int{BlendItemKind::TOKEN}, int{BlendItemKind::POWER}, int{BlendItemKind::EXPERIENCE}, toJson(slotted),
+        rarityCodes);
+}
+
 } // namespace
 
 Figures collectionFigures() {
@@ -100,7 +151,7 @@ Figures collectionFigures() {
              "`blendFees`"},
         };
     }
-    figures.sections = {itemRules(), chestTable()};
+    figures.sections = {itemRules(), chestTable(), blendRules()};
     const auto text = [](const auto& value) { return fmt::format("{}", value); };
     figures.limits = {
         {"Collectibles or items that one blend takes", text(blendSize), "`blendSize`"},

@@ -2,6 +2,8 @@
 // this file.
 
 #include "app/protocol_figures.h"
+#include "backend/balance.h"
+#include "collection/inventory_rules.h"
 #include "missions/daily_quest_records.h"
 #include "missions/missions_functions.h"
 #include "missions/rules.h"
@@ -32,6 +34,50 @@ std::string stageTables() {
     return out;
 }
 
+/// What a hero of each rarity adds, in percent, to the points of the troops it leads.
+std::string heroExtras() {
+    return joined(rarities, [](const RarityTraits& rarity) {
+        const Army army{.heroName = std::string(heroKinds.front().name),
+                        .heroRarity = std::string(rarity.name)};
+        return fmt::format("{} {}", estimateSuccess({}, army, {}).heroExtra, rarity.name);
+    });
+}
+
+std::string stageMissions() {
+    namespace tuning = balance::missions;
+    const Army general{.heroName = std::string(freeHero.name), .heroRarity = std::string(freeHeroRarity)};
+    return fmt::format(
+        "#### Stage missions and armies\n\n"
+        "A hero raises the points of every troop type it leads, as a percentage and not as points added to "
+        "the chance: {} (`estimateSuccess`). The General, who is no collectible, is {} (`freeHeroRarity`) "
+        "and "
+        "adds {} percent as well. So 10 militia at a difficulty of 10, with no bonus, make 10 × 10 = 100 "
+        "points raised by {} %: {} under the General, held at the cap of {}.\n\n"
+        "Troops sent on a mission, a daily quest or to the wall are spent when the army leaves: they do not "
+        "come back, whether it wins or loses, and the back end takes them from `TotalTypeTroops` and "
+        "`TroopsInCity` at the launch. Only the hero comes back, and then rests for {} % of the mission's "
+        "seconds, shortened by the resting-time bonus (`restingTime`).\n\n"
+        "The game shows a stage's two missions as the back end deals them in `MissionTotalData`. The local "
+        "back end deals the mission of stage s (from 1) and number m (0 or 1) with {} + {} s + {} m "
+        "difficulty, "
+        "shortened by the mission-difficulty bonus and at least 1 (`baseDifficulty`, `difficultyPerStage`, "
+        "`secondMissionDifficulty`); its honour, gold, experience and seconds are the stage's row above, "
+        "times "
+        "{} % for the first mission and {} % for the second (`missionScale`); iron, wood and food are each "
+        "{} s "
+        "times the same share, each on offer with a chance of {} % plus the resource-chance bonus "
+        "(`resourcesPerStage`, `resourceChance`); and its monster is drawn from the {} (`monsterNames`). A "
+        "mission is dealt afresh once it is claimed.\n",
+        heroExtras(), freeHeroRarity, estimateSuccess({}, general, {}).heroExtra,
+        estimateSuccess({}, general, {}).heroExtra,
+        estimateSuccess({.difficulty = 10},
+                        {.heroName = general.heroName, .heroRarity = general.heroRarity, .troops = {10}}, {})
+            .points,
+        usualChanceCap, tuning::restingTime, tuning::baseDifficulty, tuning::difficultyPerStage,
+        tuning::secondMissionDifficulty, tuning::missionScale.at(0), tuning::missionScale.at(1),
+        tuning::resourcesPerStage, tuning::resourceChance, monsterNames.size());
+}
+
 } // namespace
 
 Figures missionsFigures() {
@@ -55,7 +101,7 @@ Figures missionsFigures() {
              "`finishNowGoldPer6000Seconds`"},
         };
     }
-    figures.sections = {stageTables()};
+    figures.sections = {stageTables(), stageMissions()};
     const auto text = [](const auto& value) { return fmt::format("{}", value); };
     figures.limits = {
         {"Stages, and missions in each", fmt::format("{}, {}", stageCount, missionsPerStage),

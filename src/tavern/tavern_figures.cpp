@@ -10,6 +10,7 @@
 #include "tavern/tavern_functions.h"
 
 #include <ranges>
+#include <vector>
 
 namespace orvanta::figures {
 namespace {
@@ -62,15 +63,24 @@ std::string rewardText(const RewardsRoulette& reward) {
 std::string rewardRules() {
     std::string out = fmt::format(
         "#### Rewards\n\nA reward's `typeReward`, and the `typeOfReward` of `DailyRewardResult`, are kinds "
-        "from 0: "
-        "{} (`RewardKind`); `resPowerType` and `typeOfTroopRes` name the resource pack, the troop type from "
-        "0 or "
-        "the power-up's kind, and {} where there is none.\n\nThe login streak (`ClaimDailyReward`) has {} "
-        "days "
-        "(`streakLength`), from `startDate`, and begins again after the last or after a day missed. Day by "
+        "from "
+        "0: {} (`RewardKind`); `resPowerType` and `typeOfTroopRes` name the resource pack, the troop type "
+        "from 0 "
+        "or the power-up's kind, and {} where there is none.\n\n"
+        "The login streak (`ClaimDailyReward`) has {} days (`streakLength`), and begins again after the last "
+        "or "
+        "after a day missed. `GetDailyReward` answers three members, both moments UTC midnights: "
+        "`startDate`, "
+        "the first day of the unbroken run of days claimed, which is today when the run begins again; "
+        "`nextDate`, today, the day whose reward is on offer or, with `claimed` true, was claimed; and "
+        "`claimed`. The game counts today's step from 0 as the whole days from `startDate` to `nextDate` "
+        "(`streakDay`), so that many days of the run were claimed before today, and it shows day 1 on a new "
+        "run: a back end that answered tomorrow as `nextDate` would show each day's reward a day early. A "
         "day "
-        "(`streakRewards`):\n\n| Day | Reward | `typeOfReward` | `typeOfTroopRes` | `quantity` "
-        "|\n|---|---|---|---|---|\n",
+        "claimed keeps `startDate`; `ClaimDailyReward` pays the step that `GetDailyReward` shows, and "
+        "refuses "
+        "with 409 once today is claimed. Day by day (`streakRewards`):\n\n"
+        "| Day | Reward | `typeOfReward` | `typeOfTroopRes` | `quantity` |\n|---|---|---|---|---|\n",
         joined(std::views::iota(0, static_cast<int>(rewardKindNames.size())),
                [](int kind) {
                    return fmt::format("{} {}", kind, rewardKindNames.at(static_cast<std::size_t>(kind)));
@@ -96,6 +106,27 @@ std::string rewardRules() {
     };
     for (const Wheel& wheel : stakeWheels) wheelRow(fmt::format("{} gold", wheel.stake), wheel);
     wheelRow("free (daily rewards, adverts)", freeWheel);
+    const auto pays = [](int game, int choice) {
+        return DiceBet{.game = game, .choice = choice, .stake = 1}.prize();
+    };
+    const auto winningFaces = [](int game, int choice) {
+        const DiceBet bet{.game = game, .choice = choice, .stake = 1};
+        std::vector<int> faces;
+        for (int face = 0; face <= DiceRules::highestFace; ++face)
+            if (bet.winsOn(face)) faces.push_back(face);
+        return joined(faces);
+    };
+    out += fmt::format(
+        "\nThe dice (`RollDice_OddEven`, `RollDice_ExactNumber`) take `choice;stake` and answer the face, "
+        "0 to {}. The stake is charged whatever the face; a win pays "
+        "{} "
+        "times the stake on odd or even and {} times on an exact number, the stake included "
+        "(`DiceBet::prize`). "
+        "Odd (choice {}) wins on {} and even (choice {}) on {}: 0 is neither, and loses both "
+        "(`DiceBet::winsOn`).\n",
+        DiceRules::highestFace, pays(DiceRules::ODD_EVEN, DiceRules::ODD), pays(DiceRules::EXACT_NUMBER, 0),
+        int{DiceRules::ODD}, winningFaces(DiceRules::ODD_EVEN, DiceRules::ODD), int{DiceRules::EVEN},
+        winningFaces(DiceRules::ODD_EVEN, DiceRules::EVEN));
     out += fmt::format(
         "\nEvery gold staked at a wheel or at the dice, won or lost, adds {} point to the tavern's board "
         "`{}` (`tavernPointsPerGold`); nothing else earns tavern points.\n",

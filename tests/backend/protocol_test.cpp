@@ -3,6 +3,8 @@
 #include "app/protocol_doc.h"
 #include "app/protocol_functions.h"
 #include "backend/rulebook.h"
+// Holds the check, at compile time, that the replies fuzzer reads every record that a function answers.
+#include "fuzz/fuzzed_replies.h"
 
 #include <gmock/gmock.h>
 

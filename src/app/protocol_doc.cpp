@@ -196,6 +196,29 @@ std::string describeList(std::string_view title, Records& records) {
     return out;
 }
 
+/// Each figure between its markers in the prose, written afresh.
+std::optional<std::string> withProseFigures(std::string_view document) {
+    constexpr std::string_view opening = "<!--figure ";
+    constexpr std::string_view closing = "<!--/-->";
+    const auto figures = proseFigures();
+    std::string written;
+    for (std::size_t at = 0;;) {
+        const std::size_t begin = document.find(opening, at);
+        if (begin == std::string_view::npos) return written += document.substr(at);
+        const std::size_t nameEnd = document.find("-->", begin);
+        const std::size_t end = document.find(closing, begin);
+        if (nameEnd == std::string_view::npos || end == std::string_view::npos || end < nameEnd)
+            return std::nullopt;
+        const std::string_view name =
+            document.substr(begin + opening.size(), nameEnd - begin - opening.size());
+        const auto figure = figures.find(name);
+        if (figure == figures.end()) return std::nullopt;
+        written += document.substr(at, nameEnd + 3 - at);
+        written += figure->second;
+        at = end;
+    }
+}
+
 } // namespace
 
 std::string functionReference() {
@@ -225,7 +248,7 @@ std::optional<std::string> withFunctionReference(std::string_view document) {
         const std::size_t from = begin + part.begin.size();
         written = fmt::format("{}\n{}\n{}", written.substr(0, from), part.write(), written.substr(end));
     }
-    return written;
+    return withProseFigures(written);
 }
 
 } // namespace orvanta

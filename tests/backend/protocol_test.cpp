@@ -3,6 +3,8 @@
 #include "app/protocol_doc.h"
 #include "app/protocol_functions.h"
 #include "backend/rulebook.h"
+// Holds the check, at compile time, that the replies fuzzer reads every record that a function answers.
+#include "fuzz/fuzzed_replies.h"
 
 #include <gmock/gmock.h>
 
@@ -101,8 +103,8 @@ std::set<std::string> namesTheGameCalls() {
         const std::string path = std::filesystem::relative(entry.path(), sourceRoot).generic_string();
         const std::string file = entry.path().filename().string();
         const bool code = file.ends_with(".cpp") || file.ends_with(".h");
-        if (!code || file.ends_with("_functions.h") || path.starts_with("src/backend/") ||
-            path.starts_with("src/app/protocol_"))
+        if (!code || file.ends_with("_functions.h") || file.ends_with("_figures.cpp") ||
+            path.starts_with("src/backend/") || path.starts_with("src/app/protocol_"))
             continue;
         std::istringstream lines(readFile(entry.path()));
         for (std::string line; std::getline(lines, line);) {
@@ -139,8 +141,8 @@ TEST(Protocol, NoWireNameIsSpeltOutsideItsDeclaration) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot / "src")) {
         const std::string file = entry.path().filename().string();
         const bool code = file.ends_with(".cpp") || file.ends_with(".h");
-        // The writer of the document spells words of its own.
-        const bool document = file.starts_with("protocol_");
+        // The writers of the document spell words of their own.
+        const bool document = file.starts_with("protocol_") || file.ends_with("_figures.cpp");
         if (!code || document || file.ends_with("_functions.h")) continue;
         std::istringstream lines(readFile(entry.path()));
         std::string line;
@@ -209,6 +211,18 @@ TEST(Protocol, TheDocumentIsWrittenFromTheDeclarationsAndTheRules) {
     EXPECT_THAT(unnamed, testing::IsEmpty()) << "docs/protocol.md does not name these.";
 }
 
+TEST(Protocol, TheProseTakesEachOfItsBoundsFromItsConstant) {
+    const std::string document = readFile(sourceRoot / "docs" / "protocol.md");
+    std::vector<std::string> typed;
+    for (const auto& [name, figure] : proseFigures())
+        if (!has(document, fmt::format("<!--figure {}-->", name))) typed.push_back(name);
+    EXPECT_THAT(typed, testing::IsEmpty()) << "docs/protocol.md gives these bounds without their markers, "
+                                              "such as <!--figure passwordPlaces-->8<!--/-->.";
+    EXPECT_TRUE(withFunctionReference(document).has_value());
+    EXPECT_FALSE(withFunctionReference(document + "<!--figure noSuchBound-->1<!--/-->").has_value())
+        << "A figure that no constant gives must not pass for one.";
+}
+
 /// The part of the document under a heading, up to the next heading of its level or above.
 std::string sectionOf(const std::string& document, std::string_view heading) {
     const std::size_t begin = document.find(fmt::format("\n{}\n", heading));
@@ -229,7 +243,7 @@ TEST(Protocol, TheDocumentPricesEveryFunctionThatChargesGold) {
         }
     });
     EXPECT_THAT(unpriced, testing::IsEmpty())
-        << "These charge gold, but the prices in src/app/protocol_figures.cpp do not say how much.";
+        << "These charge gold, but no price in src/<subsystem>/<subsystem>_figures.cpp says how much.";
 }
 
 /// The constants of the rules that the document need not name, and why.
@@ -285,8 +299,9 @@ TEST(Protocol, TheDocumentNamesEveryConstantOfTheRules) {
         if (!excused && !named(name) && (record.empty() || !named(record))) unnamed.push_back(qualified);
     }
     EXPECT_THAT(unnamed, testing::IsEmpty())
-        << "docs/protocol.md does not give these. Write each into src/app/protocol_figures.cpp, beside the "
-           "figures that it decides, or say in this test why a back end need not know it.";
+        << "docs/protocol.md does not give these. Write each into its subsystem's "
+           "src/<subsystem>/<subsystem>_figures.cpp, beside the figures that it decides, or say in this test "
+           "why a back end need not know it.";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "backend/session/profile.h"
 #include "backend/test_backend.h"
+#include "session/profile_rules.h"
 #include "support/turkish_locale.h"
 
 namespace orvanta {
@@ -125,6 +127,28 @@ TEST_F(Session, ANameMustHaveOneToTwentyCharactersThatNeitherControlNorTurnTheTe
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(refusal("ChangeName", longest + "\u200B"), 0);
     EXPECT_EQ(refusal("ChangeName", "\u00ABA\u202Fb\u00BB\u200B"), 0);
+}
+
+TEST_F(Session, APlayerIsFoundByAShownNameThatNoOtherHas) {
+    signUp("abc");
+    const std::string ann = me.playerId;
+    setGold(hundredths(nameChangePrice));
+    function("ChangeName", R"({"newName":"Ann\u200B"})");
+    guest();
+    const auto found = [&](std::string_view typed) {
+        std::optional<PlayerId> player;
+        asMe([&](Call& call) { player = playerShownAs(call, typed); });
+        return player;
+    };
+    EXPECT_EQ(found("Ann"), ann);
+    EXPECT_EQ(found("Ann\u200B"), ann);
+    EXPECT_EQ(found("abc"), std::nullopt) << "The profile's name hides the account's.";
+    for (const std::string_view near : {"ann", "Ann ", "An", ""})
+        EXPECT_EQ(found(near), std::nullopt) << near;
+
+    setGold(hundredths(nameChangePrice));
+    function("ChangeName", R"({"newName":"Ann"})");
+    EXPECT_EQ(found("Ann"), std::nullopt) << "Two players show that name.";
 }
 
 } // namespace

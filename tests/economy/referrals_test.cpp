@@ -109,8 +109,9 @@ struct TwoFriends : testing::Test {
         return ana.get<ReferalBoard>();
     }
 
-    void benSpends(int gold) {
-        ben.inspect([&](Call& call) { call.charge(hundredths(gold), "test"); });
+    /// A charge for a reason of the game's, or for one that the back end does not count as spending.
+    void benSpends(int gold, std::string_view reason = "Chest") {
+        ben.inspect([&](Call& call) { call.charge(hundredths(gold), reason); });
     }
 
     /// The least honour that the program counts as level 5.
@@ -151,6 +152,7 @@ TEST_F(TwoFriends, OneEntersTheCodeAndTheOtherClaimsAShareOfWhatTheySpend) {
     EXPECT_FALSE(entry.referalInputCode.active() || entry.confirmMenu.active());
 
     benSpends(525);
+    benSpends(1000, "a transfer that no rule lists");
     ben.send("AddGoldStake", "quantityGold", 1000);
     ben.send("RollDice_OddEven", "inputRollDice", fmt::format("{};1000", int{DiceRules::ODD}));
     benReachesLevelFive();

@@ -1,46 +1,13 @@
 // An input is the body of a reply. It goes to every reader that a reply, or a piece of one, can reach.
 
-#include "city/card_records.h"
-#include "city/defense_records.h"
-#include "city/training_records.h"
-#include "collection/blend_records.h"
-#include "collection/inventory_records.h"
-#include "collection/item_records.h"
-#include "economy/records.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
-#include "missions/battle_pass_records.h"
-#include "missions/daily_quest_records.h"
-#include "missions/event_records.h"
-#include "missions/records.h"
-#include "services/protocol.h"
-#include "session/records.h"
+#include "fuzz/fuzzed_replies.h"
 #include "session/rules.h"
-#include "session/snapshot_records.h"
 #include "simulation/invariants.h"
-#include "tavern/records.h"
 
 namespace orvanta {
 namespace {
-
-/// The outermost records; the others are read as their members.
-using Replies = boost::mp11::mp_list<
-    // Services and session.
-    ErrorMessage, SessionGrant, PlayerNameMessage, EconomyConfiguration, TotalPlayerDataJson, PlayerBalance,
-    ModifyBalance, WWW_Response, RouletteData, ProfileConfigData, std::vector<ProfileConfigData>,
-    // City.
-    TotalDefenseData, CardsSelectionData, TempCards, BlackMarketData,
-    // Missions.
-    MissionTotal, HistoryMissions, RewardsMissionData, RewardsMissionAll, DailyQuestsSaveDto, DailyQuestDto,
-    RewardsDailyQuestDto, DailyQuestHistoryDto, TotalEvents, CFAllMissionsDTO, CFPlayersTeams,
-    TotalBattlePass, ConfigBattlePass,
-    // Collection.
-    InventoryJson, DInventoryData, TokensData, ChestRewards,
-    // Economy.
-    StakeData, Tickets, LastTickets, Winners, LotteryData, ReferalData, std::vector<ReferredUser>,
-    RewardedVideosData, RewardedVideosRewards,
-    // Tavern.
-    RewardsRoulette, RouletteDataCloud, DailyRewardData, DailyRewardResult, Result, RootScore>;
 
 /// The game sends some records back, so what was read must survive being written and read again.
 template <class Record>
@@ -62,7 +29,7 @@ void readRecords(std::string_view text) {
     try {
         json::visitDocument(text, [&](const json::Value& document) {
             parsed = true;
-            boost::mp11::mp_for_each<boost::mp11::mp_transform<std::type_identity, Replies>>(
+            boost::mp11::mp_for_each<boost::mp11::mp_transform<std::type_identity, FuzzedReplies>>(
                 [&](auto type) { readAs<typename decltype(type)::type>(document); });
         });
     } catch (const ReadError&) {

@@ -1,10 +1,7 @@
 #include "backend/economy/referrals.h"
 
 #include "backend/balance.h"
-#include "backend/economy/staking.h"
-#include "backend/economy/withdrawals.h"
 #include "backend/ledger.h"
-#include "backend/tavern/dice.h"
 #include "economy/economy_functions.h"
 #include "economy/rules.h"
 #include "engine/lookup.h"
@@ -21,9 +18,40 @@ namespace {
 constexpr std::string_view codeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 constexpr int codeLength = 8;
 
-/// Gold that is staked or withdrawn stays its owner's. A bet on odd or even comes back in full on average,
-/// so a share of it would let two players mint gold without end.
-constexpr std::array notSpending{stakeReason, withdrawalReason, diceStakeReason};
+/// The reasons of a charge that earn the referrer a share: gold spent on the game. A charge whose reason is
+/// not here earns nothing, so that a new way of moving gold is no spending until it is listed. Gold that is
+/// staked or withdrawn stays its owner's, and a bet on odd or even comes back in full on average, so a share
+/// of either would let two players mint gold without end.
+constexpr std::array<std::string_view, 28> spending{
+    "research",
+    "research speed-up",
+    "building upgrade",
+    "upgrade time reduction",
+    "upgrade cost reduction",
+    "card reroll",
+    "militia offer",
+    "wall donation",
+    "building power-up",
+    "lock reduction",
+    "Power",
+    "Item blend",
+    "Blend",
+    "advert skip",
+    "Lottery ticket",
+    "Chest",
+    "Boost token",
+    "Battle pass",
+    "Premium feature",
+    "name change",
+    "name colour change",
+    "avatar change",
+    "daily quest",
+    "daily quest time",
+    "mission chance",
+    "mission time",
+    "mission skip",
+    "wheel stake",
+};
 
 std::string randomCode(Random& random) {
     std::string code(codeLength, ' ');
@@ -72,7 +100,7 @@ std::int64_t goldOwed(Call& call, const Referral& referral) {
     std::int64_t spent = 0;
     const Instant end = referral.since + ReferralRules::earningPeriod;
     for (const auto& [reason, amount] : chargesOf(call, referral.player, referral.since, end)) {
-        if (indexOf(notSpending, reason) < 0) spent += amount;
+        if (indexOf(spending, reason) >= 0) spent += amount;
     }
     return spent * balance::economy::referralPercent / 100 - referral.paid;
 }

@@ -82,6 +82,21 @@ std::string Call::displayName(const PlayerId& player) {
     return name.substr(0, name.find('#'));
 }
 
+std::optional<PlayerId> playerShownAs(Call& call, std::string_view typed) {
+    const auto bare = [](std::string_view name) {
+        while (name.ends_with(typedNameEnd)) name.remove_suffix(typedNameEnd.size());
+        return name;
+    };
+    const std::string_view wanted = bare(typed);
+    std::optional<PlayerId> found;
+    for (const PlayerId& player : call.allPlayers()) {
+        if (bare(call.displayName(player)) != wanted) continue;
+        if (found) return std::nullopt;
+        found = player;
+    }
+    return found;
+}
+
 void addProfile(Rulebook& rulebook) {
     rulebook.add<remote::GetConfigClient>(getConfigClient);
     rulebook.add<remote::GetConfigAll>(getConfigAll);

@@ -39,10 +39,11 @@ HttpResponse authAnonymous(Exchange& exchange) {
     return answerWith(signInGuest(exchange.call, bodyOf<GuestCredentials>(exchange).deviceToken));
 }
 
-/// Gives the new password's hash, unless the account cannot be opened anyway.
+/// Gives the new password's hash, unless the account cannot be opened anyway, or too many new players came of
+/// late.
 std::string hashNewPassword(const Preparation& preparation) {
     const auto credentials = bodyOf<Credentials>(preparation.request);
-    preparation.glance([&](Call& call) { checkNewAccount(call, credentials); });
+    preparation.glance([&](Call& call) { admitNewAccount(call, credentials); });
     std::string hash;
     preparation.inTurn(credentials.username, [&] {
         hash = passwordHash(credentials.password, preparation.options.quickPasswordHash);

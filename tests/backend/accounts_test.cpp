@@ -156,15 +156,21 @@ TEST_F(PasswordQueue, EachNameHasOnePlaceAndTheQueueAFew) {
     EXPECT_EQ(signIn(last, password).status, 200);
 }
 
-TEST_F(PasswordQueue, ANameThatNoAccountHasTakesNoPlace) {
+TEST_F(PasswordQueue, ANameThatNoAccountHasOrASignUpPastTheBoundTakesNoPlace) {
     for (int name = 0; name < balance::session::passwordPlaces; ++name)
         signUpSlowly(fmt::format("n{}", name));
+    while (send("POST", "/v1/auth/anonymous", "{}").ok()) {
+    }
     std::vector<std::future<HttpResponse>> full;
     for (int name = 0; name < balance::session::passwordPlaces; ++name)
         full.push_back(signInLater(fmt::format("n{}", name)));
     int unknown = 0;
     while (full.back().wait_for(0s) != std::future_status::ready && unknown < 1000) {
-        EXPECT_EQ(signIn(fmt::format("nobody{}", unknown++), password).status, 401);
+        EXPECT_EQ(signIn(fmt::format("nobody{}", unknown), password).status, 401);
+        // Refused before its password is hashed, so a loop of sign-ups cannot fill the queue.
+        EXPECT_EQ(send("POST", "/v1/auth/sign-up", toJson(Credentials{fmt::format("new{}", unknown++), "p"}))
+                      .status,
+                  429);
     }
     for (auto& one : full) EXPECT_EQ(one.get().status, 401);
 }
@@ -329,18 +335,34 @@ TEST_F(Renewals, ARenewedTokenUsedAgainAfterItsGraceEndsTheWholeSession) {
     }
 }
 
-TEST_F(Renewals, NewGuestsComeAtABoundedPaceAndAReturningOneIsAlwaysLetIn) {
+TEST_F(Renewals, NewPlayersComeAtABoundedPaceAndAReturningOneIsAlwaysLetIn) {
     const std::string returning = guest().deviceToken;
-    for (int made = 1; made < balance::session::guestsAtOnce; ++made) guest();
-    const auto refused = send("POST", "/v1/auth/anonymous", "{}");
-    EXPECT_EQ(refused.status, 429);
-    EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 429);
-    EXPECT_EQ(refused.headers.at("Retry-After"), "3");
-    for (int again = 0; again < 3; ++again) guest(returning);
+    signUp("returning");
+    // Guests and accounts draw on the same allowance.
+    for (int made = 2; made < balance::session::newPlayersAtOnce; ++made) {
+        if (made % 2 == 0) guest();
+        if (made % 2 != 0) signUp(fmt::format("early{}", made));
+    }
+    const auto newcomers = [&](const std::string& name) {
+        return std::array{send("POST", "/v1/auth/anonymous", "{}"),
+                          send("POST", "/v1/auth/sign-up", toJson(Credentials{name, password}))};
+    };
+    for (const HttpResponse& refused : newcomers("late")) {
+        EXPECT_EQ(refused.status, 429) << refused.body;
+        EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 429);
+        EXPECT_EQ(refused.headers.at("Retry-After"), "3");
+    }
+    for (int again = 0; again < 3; ++again) {
+        guest(returning);
+        authenticate("sign-in", toJson(Credentials{"returning", password}));
+    }
 
-    clock.advance(balance::session::newGuestEvery);
+    clock.advance(balance::session::newPlayerEvery);
+    signUp("late");
+    for (const HttpResponse& refused : newcomers("later")) EXPECT_EQ(refused.status, 429) << refused.body;
+    clock.advance(balance::session::newPlayerEvery);
     guest();
-    EXPECT_EQ(send("POST", "/v1/auth/anonymous", "{}").status, 429);
+    for (const HttpResponse& refused : newcomers("later")) EXPECT_EQ(refused.status, 429) << refused.body;
 }
 
 TEST_F(Accounts, OnlyAnAccessTokenOpensAPlayersRoutes) {

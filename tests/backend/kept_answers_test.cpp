@@ -212,7 +212,7 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
     restart();
     const std::string body(200, 'x');
     for (int player = 0; player < players; ++player) {
-        clock.advance(balance::session::newGuestEvery);
+        clock.advance(balance::session::newPlayerEvery);
         guest();
         asMe([&](Call& call) {
             for (int row = 0; row < answersKeptPerPlayer; ++row) {

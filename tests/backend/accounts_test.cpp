@@ -1,4 +1,5 @@
 #include "backend/balance.h"
+#include "backend/password_queue.h"
 #include "backend/secrets.h"
 #include "backend/test_backend.h"
 #include "backend/transaction.h"
@@ -188,11 +189,57 @@ TEST_F(PasswordQueue, ANameIsSlowedDownAfterSeveralWrongPasswords) {
         EXPECT_EQ(signIn("abc", "wrong").status, 401);
         EXPECT_EQ(signIn("abc", "wrong").status, 429);
         clock.advance(2 * balance::session::firstSlowDown - 1ms);
-        EXPECT_EQ(signIn("abc", password).status, 429) << "slowed down twice as long";
+        const HttpResponse stillSlowed = signIn("abc", password);
+        EXPECT_EQ(stillSlowed.status, 429) << "slowed down twice as long";
+        EXPECT_EQ(stillSlowed.headers.at("Retry-After"), "1") << "a part of a second is asked as one";
         clock.advance(1ms);
         EXPECT_EQ(signIn("abc", password).status, 200) << "and the right password starts it over";
     }
     EXPECT_EQ(signIn("other", "wrong").status, 401);
+}
+
+/// What the queue asks a try on the name to wait, or nothing when the try is served.
+std::optional<std::chrono::seconds> slowDownOf(orvanta::PasswordQueue& queue, const std::string& name,
+                                               Instant now) {
+    try {
+        queue.serve(name, now, [] { return true; });
+        return std::nullopt;
+    } catch (const orvanta::PasswordQueue::Slowed& slowed) {
+        return slowed.wait;
+    }
+}
+
+TEST(PasswordSlowDown, DoublesUpToHalfAMinuteAndNeverAsksForNoWait) {
+    using namespace balance::session;
+    orvanta::PasswordQueue queue;
+    Instant now{};
+    std::vector<std::chrono::seconds> waits;
+    for (int wrong = 1; wrong < wrongPasswordsBeforeSlowDown + 10; ++wrong) {
+        queue.serve("abc", now, [] { return false; });
+        if (wrong < wrongPasswordsBeforeSlowDown) continue;
+        const auto wait = slowDownOf(queue, "abc", now);
+        ASSERT_TRUE(wait);
+        waits.push_back(*wait);
+        // Less than a second before the end, the wait still reads one second, never none.
+        EXPECT_EQ(slowDownOf(queue, "abc", now + *wait - 1ms), 1s);
+        EXPECT_EQ(slowDownOf(queue, "abc", now + *wait - 999ms), 1s);
+        now += *wait;
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(1s, 2s, 4s, 8s, 16s, 30s, 30s, 30s, 30s, 30s));
+    EXPECT_EQ(longestSlowDown, 30s);
+}
+
+TEST(PasswordSlowDown, ACheckThatFailsGivesItsPlaceUpAndCountsAsNoWrongPassword) {
+    orvanta::PasswordQueue queue;
+    for (int failed = 0; failed < 2 * balance::session::passwordPlaces; ++failed) {
+        EXPECT_THROW(queue.serve("abc", {}, []() -> bool { throw std::bad_alloc(); }), std::bad_alloc);
+    }
+    bool served = false;
+    for (const char* name : {"abc", "other"}) {
+        served = false;
+        queue.serve(name, {}, [&] { return served = true; });
+        EXPECT_TRUE(served) << name;
+    }
 }
 
 TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {

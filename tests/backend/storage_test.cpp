@@ -181,6 +181,10 @@ TEST_F(Storage, AFileOfTheDatabaseThatIsALinkIsRefusedAndNotFollowed) {
     EXPECT_EQ(elsewhere.read("game.db"), folder.read("game.db")) << "the file behind the link is untouched";
     restart();
     guest();
+    std::filesystem::create_directory_symlink(folder.path, elsewhere.path / "linked");
+    EXPECT_THAT([&] { Store(elsewhere.path / "linked/game.db"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("reached through a symbolic link")))
+        << "the folder is resolved by whoever names the file";
 }
 
 TEST_F(Storage, AnOlderDatabaseIsRewrittenToGiveBackSpace) {

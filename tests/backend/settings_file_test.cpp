@@ -90,7 +90,7 @@ TEST_F(SettingsFile, AHomeOrADataFolderReachedThroughALinkIsUsedWhereItLeads) {
     for (const std::string& dataDir : {std::string(), (folder.path / "link/data").string()}) {
         SCOPED_TRACE(dataDir);
         const Folders folders = prepareFolders(dataDir, environment);
-        const FolderLock lock(folders.data);
+        const FolderLock lock(folders.data, FolderLock::Guarded::Database);
         loadSettings(folders, environment);
         Store(folders.database()).run("CREATE TABLE here (x)");
         const auto inReal = dataDir.empty() ? real.path / ".local/share/orvanta" : real.path / "data";
@@ -108,24 +108,32 @@ TEST_F(SettingsFile, ASettingsFileThatIsALinkIsFollowed) {
     EXPECT_TRUE(is_symlink(folder.path / "settings.json"));
 }
 
-TEST(FolderLock, IsTakenOnceAndNeverThroughALink) {
+TEST(FolderLock, EachIsTakenOnceAndNeverThroughALink) {
+    using enum FolderLock::Guarded;
     const ScratchFolder folder;
-    {
-        const FolderLock lock(folder.path);
-        EXPECT_THAT([&] { FolderLock{folder.path}; },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("already running with this folder")));
+    for (const auto [guarded, held] : {std::pair{GameFiles, "Orvanta is already running with this folder"},
+                                       std::pair{Database, "another back end is using the database"}}) {
+        {
+            const FolderLock lock(folder.path, guarded);
+            EXPECT_THAT([&] { FolderLock(folder.path, guarded); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr(held)));
+        }
+        const FolderLock again(folder.path, guarded);
     }
-    const FolderLock again(folder.path);
+    const FolderLock gameFiles(folder.path, GameFiles);
+    const FolderLock database(folder.path, Database);
 
     // Whatever the link leads to, even a file that could be locked, is left alone.
     const ScratchFolder other;
     other.write("target", "kept");
-    for (const char* target : {"target", "missing"}) {
-        SCOPED_TRACE(target);
-        const ScratchFolder linked;
-        std::filesystem::create_symlink(other.path / target, linked.path / ".lock");
-        EXPECT_THAT([&] { FolderLock{linked.path}; },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("symbolic link")));
+    for (const auto [guarded, name] : {std::pair{Database, ".lock"}, std::pair{GameFiles, ".game.lock"}}) {
+        for (const char* target : {"target", "missing"}) {
+            SCOPED_TRACE(fmt::format("{} to {}", name, target));
+            const ScratchFolder linked;
+            std::filesystem::create_symlink(other.path / target, linked.path / name);
+            EXPECT_THAT([&] { FolderLock(linked.path, guarded); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("its {} is a symbolic link", name))));
+        }
     }
     EXPECT_EQ(other.read("target"), "kept");
     EXPECT_FALSE(exists(other.path / "missing"));

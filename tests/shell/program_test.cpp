@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -50,6 +51,28 @@ TEST_F(ProgramTest, StartsQuietlyAndEndsCleanlyWhenAskedTo) {
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
     EXPECT_EQ(game.readAll().toStdString(), "");
+}
+
+TEST_F(ProgramTest, AHomeOrAFolderReachedThroughALinkIsPlayedIn) {
+    const QTemporaryDir real;
+    ASSERT_TRUE(QFile::link(real.path(), folder.filePath("link")));
+    ASSERT_TRUE(QDir(real.path()).mkdir("data"));
+    environment.insert("HOME", folder.filePath("link"));
+    environment.remove("XDG_DATA_HOME");
+    for (const QString& dataDir : {QString(), folder.filePath("link/data")}) {
+        SCOPED_TRACE(dataDir.toStdString());
+        const QString database = dataDir.isEmpty() ? "/.local/share/orvanta/backend.db" : "/data/backend.db";
+        game.setProcessEnvironment(environment);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/orvanta",
+                   dataDir.isEmpty() ? QStringList{} : QStringList{"--data-dir", dataDir});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(real.path() + database); }, 30'000));
+        EXPECT_FALSE(game.waitForFinished(2000)) << game.readAll().toStdString();
+        game.terminate();
+        ASSERT_TRUE(game.waitForFinished());
+        EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+        EXPECT_EQ(game.readAll().toStdString(), "");
+    }
 }
 
 TEST_F(ProgramTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstHasEndedHoweverItEnded) {
@@ -105,6 +128,56 @@ TEST_F(ProgramTest, ADesktopThatCannotBeReachedStillEndsInOneLineAndAFailure) {
     EXPECT_TRUE(output.startsWith("orvanta: The settings file ")) << output.toStdString();
     // Qt names the display that it tried for the window.
     EXPECT_TRUE(output.contains(":54321")) << output.toStdString();
+}
+
+/// A program of the game's, started with the test's environment.
+void launch(QProcess& process, const QString& program, const QProcessEnvironment& environment,
+            const QStringList& arguments = {}) {
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
+}
+
+TEST_F(ProgramTest, TheBackEndAloneAndAGameThatUsesItShareTheFolders) {
+    // The commands of the protocol's guide, in a home of their own, on a free port.
+    environment.insert("HOME", folder.path());
+    environment.remove("XDG_CONFIG_HOME");
+    environment.remove("XDG_DATA_HOME");
+    QProcess backend;
+    launch(backend, "orvanta-backend", environment, {"--port", "0"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.canReadLine(); }, 30'000));
+    const QByteArray listening = backend.readLine().trimmed();
+    ASSERT_TRUE(listening.startsWith("Listening on http://")) << listening.toStdString();
+    const QString address = QString::fromUtf8(listening.mid(listening.indexOf("http://")));
+
+    QProcessEnvironment withBackend = environment;
+    withBackend.insert("ORVANTA_SERVICES_ADDRESS", address);
+    const auto expectRefused = [](QProcess& program, const QByteArray& line) {
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        const QByteArray output = program.readAll();
+        EXPECT_TRUE(output.startsWith(line)) << output.toStdString();
+    };
+    // The database is the one back end's, and the game's own files the one game's.
+    QProcess withItsOwn;
+    launch(withItsOwn, "orvanta", environment);
+    expectRefused(withItsOwn, "orvanta: Orvanta or another back end is using the database in this folder");
+    launch(game, "orvanta", withBackend);
+    EXPECT_FALSE(game.waitForFinished(3000)) << game.readAll().toStdString();
+    QProcess second;
+    launch(second, "orvanta", withBackend);
+    expectRefused(second, "orvanta: Orvanta is already running with this folder");
+    QProcess secondBackend;
+    launch(secondBackend, "orvanta-backend", environment, {"--port", "0"});
+    expectRefused(secondBackend, "Orvanta or another back end is using the database in this folder");
+
+    for (QProcess* program : {&game, &backend}) {
+        program->terminate();
+        ASSERT_TRUE(program->waitForFinished());
+        EXPECT_EQ(program->exitCode(), EXIT_SUCCESS) << program->readAll().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(folder.filePath(".local/share/orvanta/orvanta.log")));
+    EXPECT_TRUE(QFile::exists(folder.filePath(".local/share/orvanta/backend.db")));
 }
 
 /// A display of its own for the window that says why the game cannot start, or none where Xvfb is missing.

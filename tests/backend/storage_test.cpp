@@ -1,7 +1,9 @@
 #include "backend/store.h"
 #include "backend/test_backend.h"
 #include "backend/town.h"
+#include "backend/wire.h"
 
+#include <httplib.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -109,6 +111,28 @@ TEST_F(Storage, AFullDiskFailsTheCallAndTheNextOneWorks) {
     EXPECT_EQ(gold(), goldBefore - bronzeChestPrice);
     EXPECT_EQ(chests(), chestsBefore + 1);
     EXPECT_EQ(Store(options.databasePath).run("PRAGMA integrity_check").at(0).text(0), "ok");
+}
+
+TEST_F(Storage, AnAnsweredWriteAndItsMomentOutliveAKilledProgram) {
+    backend.reset();
+    options.databasePath = folder.path / "backend.db";
+    const Instant before = std::chrono::floor<Duration>(std::chrono::system_clock::now());
+    SessionGrant answered;
+    {
+        BackendProgram program(BACKEND_PROGRAM, folder.path);
+        httplib::Client client(program.address());
+        const auto answer = client.Post("/v1/auth/anonymous", "{}", "application/json");
+        ASSERT_TRUE(answer && answer->status == 200);
+        answered = fromJson<SessionGrant>(answer->body);
+        program.end(SIGKILL);
+    }
+
+    // Its clean ending would have kept the moment anyway; each write must keep its own.
+    clock.set(before - 10min);
+    restart();
+    EXPECT_GE(clock.now(), before - 1s) << "the clock may not read earlier than a moment that a save holds";
+    EXPECT_EQ(guest(answered.deviceToken).playerId, answered.playerId)
+        << "the guest was on disk before the answer";
 }
 
 TEST_F(Storage, ADamagedDatabaseKeepsTheLogThatACrashLeftBesideIt) {

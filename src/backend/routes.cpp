@@ -53,7 +53,7 @@ std::string hashNewPassword(const Preparation& preparation) {
 }
 
 HttpResponse authSignUp(Exchange& exchange) {
-    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
+    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.verifiedPasswordHash));
 }
 
 /// Gives the stored hash that the password matches, or the empty text.
@@ -70,7 +70,7 @@ std::string checkPassword(const Preparation& preparation) {
 }
 
 HttpResponse authSignIn(Exchange& exchange) {
-    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
+    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange), exchange.verifiedPasswordHash));
 }
 
 HttpResponse authRenew(Exchange& exchange) {

@@ -142,9 +142,10 @@ TEST_F(KeptAnswers, AnAnswerIsKeptForADay) {
 TEST_F(KeptAnswers, AKeyIsShortPrintableAsciiAndTheArgumentsInTheQueryCount) {
     for (const std::string& key :
          {std::string(256, 'k'), std::string("caf\xC3\xA9"), std::string("a\tb"), std::string("a\x7F"),
-          std::string(" "), std::string("   "), std::string(" a"), std::string("a ")}) {
+          std::string(), std::string(" "), std::string("   "), std::string(" a"), std::string("a ")}) {
+        // A key header whose value is empty is not the same as none: a parser that trims "   " gives it.
         const HttpResponse refused = buy(key);
-        EXPECT_EQ(refused.status, 400) << key;
+        EXPECT_EQ(refused.status, 400) << '"' << key << '"';
         EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 400);
     }
     EXPECT_EQ(keptAnswers(), 0);

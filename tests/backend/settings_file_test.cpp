@@ -95,8 +95,8 @@ TEST_F(SettingsFile, AHomeOrADataFolderReachedThroughALinkIsUsedWhereItLeads) {
         Store(folders.database()).run("CREATE TABLE here (x)");
         const auto inReal = dataDir.empty() ? real.path / ".local/share/orvanta" : real.path / "data";
         EXPECT_EQ(Store(inReal / "backend.db").number("SELECT count(*) FROM here"), 0);
-        EXPECT_TRUE(exists(symlink_status((dataDir.empty() ? real.path / ".config/orvanta" : inReal) /
-                                          "settings.json")));
+        EXPECT_TRUE(exists(
+            symlink_status((dataDir.empty() ? real.path / ".config/orvanta" : inReal) / "settings.json")));
     }
 }
 
@@ -131,8 +131,9 @@ TEST(FolderLock, EachIsTakenOnceAndNeverThroughALink) {
             SCOPED_TRACE(fmt::format("{} to {}", name, target));
             const ScratchFolder linked;
             std::filesystem::create_symlink(other.path / target, linked.path / name);
-            EXPECT_THAT([&] { FolderLock(linked.path, guarded); },
-                        ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("its {} is a symbolic link", name))));
+            EXPECT_THAT(
+                [&] { FolderLock(linked.path, guarded); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("its {} is a symbolic link", name))));
         }
     }
     EXPECT_EQ(other.read("target"), "kept");

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -138,20 +139,46 @@ void launch(QProcess& process, const QString& program, const QProcessEnvironment
     process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
 }
 
+/// The two commands that the protocol's guide gives for the back end alone and a game that uses it: the back
+/// end's program, with its options left out, and the variable and address that the game is then given.
+struct DocumentedPair {
+    QString backend;
+    QString variable;
+    QString address;
+};
+
+DocumentedPair documentedPair() {
+    QFile document(QStringLiteral(SOURCE_ROOT "/docs/protocol.md"));
+    if (!document.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(document.readAll());
+    const qsizetype section = text.indexOf("## Running the local back end alone");
+    const qsizetype block = text.indexOf("```\n", section) + 4;
+    const QStringList lines =
+        text.mid(block, text.indexOf("```", block) - block).split('\n', Qt::SkipEmptyParts);
+    if (section < 0 || lines.size() != 2 || !lines[1].endsWith(" ./play")) return {};
+    const QString assignment = lines[1].section(' ', 0, 0);
+    return {lines[0].section(' ', 0, 0), assignment.section('=', 0, 0), assignment.section('=', 1)};
+}
+
 TEST_F(ProgramTest, TheBackEndAloneAndAGameThatUsesItShareTheFolders) {
-    // The commands of the protocol's guide, in a home of their own, on a free port.
+    // The commands as the guide gives them, in a home of their own.
+    const DocumentedPair commands = documentedPair();
+    ASSERT_EQ(commands.backend, "build/release/bin/orvanta-backend");
+    ASSERT_EQ(commands.variable, "ORVANTA_SERVICES_ADDRESS");
     environment.insert("HOME", folder.path());
     environment.remove("XDG_CONFIG_HOME");
     environment.remove("XDG_DATA_HOME");
     QProcess backend;
-    launch(backend, "orvanta-backend", environment, {"--port", "0"});
+    launch(backend, QFileInfo(commands.backend).fileName(), environment);
     ASSERT_TRUE(QTest::qWaitFor([&] { return backend.canReadLine(); }, 30'000));
     const QByteArray listening = backend.readLine().trimmed();
-    ASSERT_TRUE(listening.startsWith("Listening on http://")) << listening.toStdString();
-    const QString address = QString::fromUtf8(listening.mid(listening.indexOf("http://")));
+    if (listening.startsWith("The back end cannot listen"))
+        GTEST_SKIP() << "the guide's port is taken: " << listening.toStdString();
+    ASSERT_EQ(listening, "Listening on " + commands.address.toUtf8());
+    const QString address = commands.address;
 
     QProcessEnvironment withBackend = environment;
-    withBackend.insert("ORVANTA_SERVICES_ADDRESS", address);
+    withBackend.insert(commands.variable, address);
     const auto expectRefused = [](QProcess& program, const QByteArray& line) {
         ASSERT_TRUE(program.waitForFinished());
         EXPECT_EQ(program.exitCode(), EXIT_FAILURE);

@@ -64,10 +64,13 @@ fs::path xdgFolder(const Environment& environment, const std::string& variable, 
     return home / belowHome / "orvanta";
 }
 
-void makeFolder(const fs::path& folder) {
+/// Gives where the folder is, with no symbolic link on the way: a home, or a folder given, may be reached
+/// through one, and the database refuses to be opened through a link.
+fs::path makeFolder(const fs::path& folder) {
     std::error_code failure;
     if (fs::create_directories(folder, failure)) fs::permissions(folder, fs::perms::owner_all, failure);
-    if (!failure) return;
+    fs::path resolved = failure ? fs::path() : fs::canonical(folder, failure);
+    if (!failure) return resolved;
     throw std::runtime_error(
         fmt::format("Cannot make the folder {}: {}.", folder.string(), failure.message()));
 }
@@ -139,11 +142,10 @@ std::string processEnvironment(const std::string& name) {
 }
 
 Folders prepareFolders(const std::string& dataDir, const Environment& environment) {
-    const Folders folders = dataDir.empty() ? Folders{xdgFolder(environment, "XDG_CONFIG_HOME", ".config"),
-                                                      xdgFolder(environment, "XDG_DATA_HOME", ".local/share")}
-                                            : Folders{dataDir, dataDir};
-    makeFolder(folders.config);
-    makeFolder(folders.data);
+    const Folders named = dataDir.empty() ? Folders{xdgFolder(environment, "XDG_CONFIG_HOME", ".config"),
+                                                    xdgFolder(environment, "XDG_DATA_HOME", ".local/share")}
+                                          : Folders{dataDir, dataDir};
+    const Folders folders{makeFolder(named.config), makeFolder(named.data)};
     if (::access(folders.data.c_str(), W_OK) != 0) failWithErrno("write to the folder", folders.data);
     return folders;
 }

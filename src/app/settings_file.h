@@ -23,7 +23,8 @@ struct Folders {
 
 // The next two throw std::runtime_error with one plain line, which a program prints before it gives up.
 
-/// The XDG folders, or `dataDir` for both when it is given. Makes them, and checks that data can be written.
+/// The XDG folders, or `dataDir` for both when it is given, where they are, with no symbolic link on the way.
+/// Makes them, and checks that data can be written.
 Folders prepareFolders(const std::string& dataDir, const Environment& environment = processEnvironment);
 
 /// Reads the settings file, then the overrides: `ORVANTA_SERVICES_ADDRESS` for `servicesAddress`, and so on.

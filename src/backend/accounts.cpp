@@ -108,22 +108,24 @@ SessionGrant openSession(Call& call, const PlayerId& player) {
     return grantAccess(call, player, issueToken(call, refreshKind, player, end));
 }
 
-/// Counts a new guest against the allowance, which fills up with time to a few at once.
-void admitNewGuest(Call& call) {
+/// Counts a new player against the allowance, which fills up with time to a few at once.
+void admitNewPlayer(Call& call) {
     using namespace balance::session;
     SignInMemory& memory = call.transaction().signIns;
     const Instant now = call.now();
-    const Duration since =
-        memory.guestsCountedAt ? std::max(Duration{}, now - *memory.guestsCountedAt) : Duration::max();
-    const double earned = std::chrono::duration<double>(since) / std::chrono::duration<double>(newGuestEvery);
-    memory.guestAllowance = std::min<double>(guestsAtOnce, memory.guestAllowance + earned);
-    memory.guestsCountedAt = now;
-    if (memory.guestAllowance < 1) {
+    const Duration since = memory.newPlayersCountedAt
+                               ? std::max(Duration{}, now - *memory.newPlayersCountedAt)
+                               : Duration::max();
+    const double earned =
+        std::chrono::duration<double>(since) / std::chrono::duration<double>(newPlayerEvery);
+    memory.newPlayerAllowance = std::min<double>(newPlayersAtOnce, memory.newPlayerAllowance + earned);
+    memory.newPlayersCountedAt = now;
+    if (memory.newPlayerAllowance < 1) {
         const auto wait =
-            std::chrono::ceil<std::chrono::seconds>((1 - memory.guestAllowance) * newGuestEvery);
-        throw Refusal(Refusal::TooManyRequests, "Too many new guests of late. Try again shortly.", wait);
+            std::chrono::ceil<std::chrono::seconds>((1 - memory.newPlayerAllowance) * newPlayerEvery);
+        throw Refusal(Refusal::TooManyRequests, "Too many new players of late. Try again shortly.", wait);
     }
-    memory.guestAllowance -= 1;
+    memory.newPlayerAllowance -= 1;
 }
 
 /// A grace still open for a renewal made again with this spent token, whose new tokens are unused.
@@ -140,7 +142,7 @@ const SignInMemory::Grace* graceOf(Call& call, const PlayerId& player, const std
 
 SessionGrant signInGuest(Call& call, const std::string& deviceToken) {
     if (const auto guest = findHolder(call, deviceKind, deviceToken)) return openSession(call, *guest);
-    admitNewGuest(call);
+    admitNewPlayer(call);
     SessionGrant grant = openSession(call, addPlayer(call));
     if (deviceToken.size() == tokenLength) {
         // It is from another database. Replacing it would cut the guest off from their town there.
@@ -156,6 +158,11 @@ void checkNewAccount(Call& call, const Credentials& credentials) {
     // Its player could claim the game's own chain account, and so its deposits and withdrawals.
     require(credentials.username != gameAccount, "That is the game's own account.", Refusal::Forbidden);
     require(!credentials.password.empty(), "A password is needed.", Refusal::BadRequest);
+}
+
+void admitNewAccount(Call& call, const Credentials& credentials) {
+    checkNewAccount(call, credentials);
+    admitNewPlayer(call);
 }
 
 SessionGrant signUp(Call& call, const Credentials& credentials, const std::string& passwordHash) {

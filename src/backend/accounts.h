@@ -19,9 +19,9 @@ struct SignInMemory {
         Instant ends;
     };
     std::map<PlayerId, Grace> graces;
-    /// New guests that may be made at `guestsCountedAt`; the allowance fills up again with time.
-    double guestAllowance = 0;
-    std::optional<Instant> guestsCountedAt;
+    /// New players that may be made at `newPlayersCountedAt`; the allowance fills up again with time.
+    double newPlayerAllowance = 0;
+    std::optional<Instant> newPlayersCountedAt;
     /// Hears why a session was ended.
     std::function<void(const std::string&)> log;
 };
@@ -30,6 +30,9 @@ struct SignInMemory {
 SessionGrant signInGuest(Call& call, const std::string& deviceToken);
 /// Refuses the call unless an account could be opened with these credentials.
 void checkNewAccount(Call& call, const Credentials& credentials);
+/// As `checkNewAccount`, and counts the account as a new player, as a new guest is counted. Made before the
+/// password is hashed, so that a flood of sign-ups takes no place in the password work.
+void admitNewAccount(Call& call, const Credentials& credentials);
 /// The password's hash is worked out beforehand, outside the call, for it is slow on purpose.
 SessionGrant signUp(Call& call, const Credentials& credentials, const std::string& passwordHash);
 

@@ -117,9 +117,10 @@ public:
         };
         try {
             checkKey(request);
-            const std::string groundwork = prepare(request);
-            inTransaction(
-                [&](Transaction& transaction) { dispatch(transaction, request, groundwork, outcome); });
+            const std::string verifiedPasswordHash = prepare(request);
+            inTransaction([&](Transaction& transaction) {
+                dispatch(transaction, request, verifiedPasswordHash, outcome);
+            });
             return outcome.response;
         } catch (const Busy&) {
             HttpResponse busy =
@@ -180,12 +181,12 @@ private:
     /// The queue of password work had no place for the request.
     struct Busy {};
 
-    void dispatch(Transaction& transaction, const HttpRequest& request, const std::string& groundwork,
-                  Outcome& outcome) {
+    void dispatch(Transaction& transaction, const HttpRequest& request,
+                  const std::string& verifiedPasswordHash, Outcome& outcome) {
         if (const auto routed = routeOf(request)) {
             const ServiceRoute& route = *routed->first;
             Call call = admit(transaction, request, route.access);
-            Exchange exchange{call, request, routed->second, options_, groundwork};
+            Exchange exchange{call, request, routed->second, options_, verifiedPasswordHash};
             const auto answer = [&](Call&) { outcome.response = route.answer(exchange); };
             outcome.functionRan = route.access == ServiceRoute::ServerFunction;
             return outcome.functionRan ? runFunction(transaction, request, call, answer, outcome)

@@ -23,10 +23,11 @@ inline constexpr auto renewalGrace = 60s;
 /// owner, ends its session.
 inline constexpr auto spentTokenMemory = 24h * 7;
 
-/// New guests: a person makes one a device, so a few at once, and then one every few seconds. A guest who
-/// comes back with their device token is always let in.
-inline constexpr int guestsAtOnce = 20;
-inline constexpr auto newGuestEvery = 3s;
+/// New players, guests and accounts alike: a person makes one a device or a wallet, so a few at once, and
+/// then one every few seconds. A guest who comes back with their device token, or an account with its
+/// password, is always let in.
+inline constexpr int newPlayersAtOnce = 20;
+inline constexpr auto newPlayerEvery = 3s;
 
 /// Password work waiting or under way, with one place for each account name.
 inline constexpr int passwordPlaces = 8;

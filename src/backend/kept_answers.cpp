@@ -17,12 +17,15 @@ constexpr std::int64_t surplusForgottenAtOnce = 10;
 } // namespace
 
 void checkKey(const HttpRequest& request) {
-    const std::string key = headerOf(request, idempotencyKeyHeader);
+    const auto present = presentHeaderOf(request, idempotencyKeyHeader);
+    if (!present) return;
+    const std::string& key = *present;
     const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-    // Two readers could take " a" and "a" for one key or for two.
-    const bool trimmed = key.empty() || (key.front() != ' ' && key.back() != ' ');
+    // Two readers could take " a" and "a" for one key or for two. A blank key arrives empty from a parser
+    // that trims it, and is not the same as no key: each try of the call would run again.
+    const bool trimmed = !key.empty() && key.front() != ' ' && key.back() != ' ';
     require(key.size() <= longestKey && std::ranges::all_of(key, printable) && trimmed,
-            fmt::format("A key has at most {} characters of printable ASCII, and no space at either end.",
+            fmt::format("A key has 1 to {} characters of printable ASCII, and no space at either end.",
                         longestKey),
             Refusal::BadRequest);
 }

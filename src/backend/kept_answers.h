@@ -25,8 +25,8 @@ inline constexpr int answersKeptPerPlayer = 1000;
 inline constexpr std::int64_t answerBytesKeptPerPlayer = 4 << 20;
 inline constexpr std::size_t longestKey = 255;
 
-/// Refuses a key that is too long, not printable ASCII, blank or with spaces at either end. No key is good
-/// too.
+/// Refuses a key that is empty, too long, not printable ASCII, blank or with spaces at either end. No key
+/// header is good too.
 void checkKey(const HttpRequest& request);
 
 /// None when the request carries no key.

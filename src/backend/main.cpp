@@ -60,8 +60,9 @@ void serve(const CommandLine& line) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const Folders folders = prepareFolders(line.dataDir);
-    // A game that runs with the folder has a back end of its own on it already.
-    const FolderLock lock(folders.data);
+    // A game that runs its own back end on the folder has the database open already. One that is pointed at
+    // this back end keeps only its own files there, and may share the folder.
+    const FolderLock lock(folders.data, FolderLock::Guarded::Database);
     const Settings settings = loadSettings(folders);
     std::random_device entropy;
     const SystemTime device;

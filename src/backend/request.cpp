@@ -59,11 +59,15 @@ std::string_view pathOf(const HttpRequest& request) {
     return std::string_view{request.url}.substr(0, request.url.find('?'));
 }
 
-std::string headerOf(const HttpRequest& request, std::string_view name) {
+std::optional<std::string> presentHeaderOf(const HttpRequest& request, std::string_view name) {
     for (const auto& [header, value] : request.headers) {
         if (equalsIgnoringCase(header, name)) return value;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string headerOf(const HttpRequest& request, std::string_view name) {
+    return presentHeaderOf(request, name).value_or("");
 }
 
 CallArguments argumentsOf(const HttpRequest& request) {

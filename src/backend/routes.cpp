@@ -39,10 +39,11 @@ HttpResponse authAnonymous(Exchange& exchange) {
     return answerWith(signInGuest(exchange.call, bodyOf<GuestCredentials>(exchange).deviceToken));
 }
 
-/// Gives the new password's hash, unless the account cannot be opened anyway.
+/// Gives the new password's hash, unless the account cannot be opened anyway, or too many new players came of
+/// late.
 std::string hashNewPassword(const Preparation& preparation) {
     const auto credentials = bodyOf<Credentials>(preparation.request);
-    preparation.glance([&](Call& call) { checkNewAccount(call, credentials); });
+    preparation.glance([&](Call& call) { admitNewAccount(call, credentials); });
     std::string hash;
     preparation.inTurn(credentials.username, [&] {
         hash = passwordHash(credentials.password, preparation.options.quickPasswordHash);
@@ -52,7 +53,7 @@ std::string hashNewPassword(const Preparation& preparation) {
 }
 
 HttpResponse authSignUp(Exchange& exchange) {
-    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
+    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.verifiedPasswordHash));
 }
 
 /// Gives the stored hash that the password matches, or the empty text.
@@ -69,7 +70,7 @@ std::string checkPassword(const Preparation& preparation) {
 }
 
 HttpResponse authSignIn(Exchange& exchange) {
-    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
+    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange), exchange.verifiedPasswordHash));
 }
 
 HttpResponse authRenew(Exchange& exchange) {

@@ -13,8 +13,9 @@ struct Exchange {
     /// The part of the path that the route's '*' stands for.
     std::string segment;
     const BackendOptions& options;
-    /// What the route's preparation gave.
-    std::string groundwork;
+    /// The hash that the route's preparation checked the password against, or made of it for a new account;
+    /// empty when the password is wrong, or the route has no password.
+    std::string verifiedPasswordHash;
 };
 
 /// What a route may do before the request takes its turn.

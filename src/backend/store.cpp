@@ -172,6 +172,12 @@ Store::Store(const std::string& path) {
         database_->leaveFilesOnClose(true);
         prepareSchema();
         database_->leaveFilesOnClose(false);
+    } catch (const SQLite::Exception& failure) {
+        // Its folder is found, with no link on the way, by whoever names the file.
+        const bool linked = failure.getExtendedErrorCode() == SQLITE_CANTOPEN_SYMLINK;
+        throw std::runtime_error(
+            fmt::format("The database {} cannot be used: {}.", path,
+                        linked ? "it is reached through a symbolic link" : failure.what()));
     } catch (const std::runtime_error& failure) {
         throw std::runtime_error(fmt::format("The database {} cannot be used: {}.", path, failure.what()));
     }

@@ -69,8 +69,11 @@ struct EmbeddedBackend {
 int run(int argc, char** argv, const WindowObserver& onOpened) {
     const Options options = readOptions(argc, argv);
     const Folders folders = prepareFolders(options.dataDir);
-    const FolderLock lock(folders.data);
+    const FolderLock gameFiles(folders.data, FolderLock::Guarded::GameFiles);
     Settings settings = loadSettings(folders);
+    // A game pointed at a back end that runs alone shares the folder with it, and leaves it the database.
+    std::optional<FolderLock> database;
+    if (settings.servicesAddress.empty()) database.emplace(folders.data, FolderLock::Guarded::Database);
     PreferencesFile preferences(folders.data / "preferences.json");
     const LogFile logFile(folders.data / "orvanta.log", options.verbose);
 
@@ -82,7 +85,7 @@ int run(int argc, char** argv, const WindowObserver& onOpened) {
     const SystemTime device;
     SteadyClock clock(device);
     std::optional<EmbeddedBackend> embedded;
-    if (settings.servicesAddress.empty()) embedded.emplace(folders, settings, clock);
+    if (database) embedded.emplace(folders, settings, clock);
     settings = withLocalBackend(settings, embedded ? embedded->server.address() : settings.servicesAddress);
 
     NetworkClient network;

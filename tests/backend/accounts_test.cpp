@@ -1,4 +1,5 @@
 #include "backend/balance.h"
+#include "backend/password_queue.h"
 #include "backend/secrets.h"
 #include "backend/test_backend.h"
 #include "backend/transaction.h"
@@ -156,15 +157,21 @@ TEST_F(PasswordQueue, EachNameHasOnePlaceAndTheQueueAFew) {
     EXPECT_EQ(signIn(last, password).status, 200);
 }
 
-TEST_F(PasswordQueue, ANameThatNoAccountHasTakesNoPlace) {
+TEST_F(PasswordQueue, ANameThatNoAccountHasOrASignUpPastTheBoundTakesNoPlace) {
     for (int name = 0; name < balance::session::passwordPlaces; ++name)
         signUpSlowly(fmt::format("n{}", name));
+    while (send("POST", "/v1/auth/anonymous", "{}").ok()) {
+    }
     std::vector<std::future<HttpResponse>> full;
     for (int name = 0; name < balance::session::passwordPlaces; ++name)
         full.push_back(signInLater(fmt::format("n{}", name)));
     int unknown = 0;
     while (full.back().wait_for(0s) != std::future_status::ready && unknown < 1000) {
-        EXPECT_EQ(signIn(fmt::format("nobody{}", unknown++), password).status, 401);
+        EXPECT_EQ(signIn(fmt::format("nobody{}", unknown), password).status, 401);
+        // Refused before its password is hashed, so a loop of sign-ups cannot fill the queue.
+        EXPECT_EQ(send("POST", "/v1/auth/sign-up", toJson(Credentials{fmt::format("new{}", unknown++), "p"}))
+                      .status,
+                  429);
     }
     for (auto& one : full) EXPECT_EQ(one.get().status, 401);
 }
@@ -182,11 +189,57 @@ TEST_F(PasswordQueue, ANameIsSlowedDownAfterSeveralWrongPasswords) {
         EXPECT_EQ(signIn("abc", "wrong").status, 401);
         EXPECT_EQ(signIn("abc", "wrong").status, 429);
         clock.advance(2 * balance::session::firstSlowDown - 1ms);
-        EXPECT_EQ(signIn("abc", password).status, 429) << "slowed down twice as long";
+        const HttpResponse stillSlowed = signIn("abc", password);
+        EXPECT_EQ(stillSlowed.status, 429) << "slowed down twice as long";
+        EXPECT_EQ(stillSlowed.headers.at("Retry-After"), "1") << "a part of a second is asked as one";
         clock.advance(1ms);
         EXPECT_EQ(signIn("abc", password).status, 200) << "and the right password starts it over";
     }
     EXPECT_EQ(signIn("other", "wrong").status, 401);
+}
+
+/// What the queue asks a try on the name to wait, or nothing when the try is served.
+std::optional<std::chrono::seconds> slowDownOf(orvanta::PasswordQueue& queue, const std::string& name,
+                                               Instant now) {
+    try {
+        queue.serve(name, now, [] { return true; });
+        return std::nullopt;
+    } catch (const orvanta::PasswordQueue::Slowed& slowed) {
+        return slowed.wait;
+    }
+}
+
+TEST(PasswordSlowDown, DoublesUpToHalfAMinuteAndNeverAsksForNoWait) {
+    using namespace balance::session;
+    orvanta::PasswordQueue queue;
+    Instant now{};
+    std::vector<std::chrono::seconds> waits;
+    for (int wrong = 1; wrong < wrongPasswordsBeforeSlowDown + 10; ++wrong) {
+        queue.serve("abc", now, [] { return false; });
+        if (wrong < wrongPasswordsBeforeSlowDown) continue;
+        const auto wait = slowDownOf(queue, "abc", now);
+        ASSERT_TRUE(wait);
+        waits.push_back(*wait);
+        // Less than a second before the end, the wait still reads one second, never none.
+        EXPECT_EQ(slowDownOf(queue, "abc", now + *wait - 1ms), 1s);
+        EXPECT_EQ(slowDownOf(queue, "abc", now + *wait - 999ms), 1s);
+        now += *wait;
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(1s, 2s, 4s, 8s, 16s, 30s, 30s, 30s, 30s, 30s));
+    EXPECT_EQ(longestSlowDown, 30s);
+}
+
+TEST(PasswordSlowDown, ACheckThatFailsGivesItsPlaceUpAndCountsAsNoWrongPassword) {
+    orvanta::PasswordQueue queue;
+    for (int failed = 0; failed < 2 * balance::session::passwordPlaces; ++failed) {
+        EXPECT_THROW(queue.serve("abc", {}, []() -> bool { throw std::bad_alloc(); }), std::bad_alloc);
+    }
+    bool served = false;
+    for (const char* name : {"abc", "other"}) {
+        served = false;
+        queue.serve(name, {}, [&] { return served = true; });
+        EXPECT_TRUE(served) << name;
+    }
 }
 
 TEST_F(Accounts, AccessLastsAnHourAndAWalletSessionADay) {
@@ -329,18 +382,34 @@ TEST_F(Renewals, ARenewedTokenUsedAgainAfterItsGraceEndsTheWholeSession) {
     }
 }
 
-TEST_F(Renewals, NewGuestsComeAtABoundedPaceAndAReturningOneIsAlwaysLetIn) {
+TEST_F(Renewals, NewPlayersComeAtABoundedPaceAndAReturningOneIsAlwaysLetIn) {
     const std::string returning = guest().deviceToken;
-    for (int made = 1; made < balance::session::guestsAtOnce; ++made) guest();
-    const auto refused = send("POST", "/v1/auth/anonymous", "{}");
-    EXPECT_EQ(refused.status, 429);
-    EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 429);
-    EXPECT_EQ(refused.headers.at("Retry-After"), "3");
-    for (int again = 0; again < 3; ++again) guest(returning);
+    signUp("returning");
+    // Guests and accounts draw on the same allowance.
+    for (int made = 2; made < balance::session::newPlayersAtOnce; ++made) {
+        if (made % 2 == 0) guest();
+        if (made % 2 != 0) signUp(fmt::format("early{}", made));
+    }
+    const auto newcomers = [&](const std::string& name) {
+        return std::array{send("POST", "/v1/auth/anonymous", "{}"),
+                          send("POST", "/v1/auth/sign-up", toJson(Credentials{name, password}))};
+    };
+    for (const HttpResponse& refused : newcomers("late")) {
+        EXPECT_EQ(refused.status, 429) << refused.body;
+        EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 429);
+        EXPECT_EQ(refused.headers.at("Retry-After"), "3");
+    }
+    for (int again = 0; again < 3; ++again) {
+        guest(returning);
+        authenticate("sign-in", toJson(Credentials{"returning", password}));
+    }
 
-    clock.advance(balance::session::newGuestEvery);
+    clock.advance(balance::session::newPlayerEvery);
+    signUp("late");
+    for (const HttpResponse& refused : newcomers("later")) EXPECT_EQ(refused.status, 429) << refused.body;
+    clock.advance(balance::session::newPlayerEvery);
     guest();
-    EXPECT_EQ(send("POST", "/v1/auth/anonymous", "{}").status, 429);
+    for (const HttpResponse& refused : newcomers("later")) EXPECT_EQ(refused.status, 429) << refused.body;
 }
 
 TEST_F(Accounts, OnlyAnAccessTokenOpensAPlayersRoutes) {

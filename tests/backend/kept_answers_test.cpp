@@ -142,9 +142,10 @@ TEST_F(KeptAnswers, AnAnswerIsKeptForADay) {
 TEST_F(KeptAnswers, AKeyIsShortPrintableAsciiAndTheArgumentsInTheQueryCount) {
     for (const std::string& key :
          {std::string(256, 'k'), std::string("caf\xC3\xA9"), std::string("a\tb"), std::string("a\x7F"),
-          std::string(" "), std::string("   "), std::string(" a"), std::string("a ")}) {
+          std::string(), std::string(" "), std::string("   "), std::string(" a"), std::string("a ")}) {
+        // A key header whose value is empty is not the same as none: a parser that trims "   " gives it.
         const HttpResponse refused = buy(key);
-        EXPECT_EQ(refused.status, 400) << key;
+        EXPECT_EQ(refused.status, 400) << '"' << key << '"';
         EXPECT_EQ(fromJson<ErrorMessage>(refused.body).code, 400);
     }
     EXPECT_EQ(keptAnswers(), 0);
@@ -199,6 +200,30 @@ TEST_F(KeptAnswers, TheEarliestKeptGoFirstWhateverTheClockSays) {
     EXPECT_EQ(buy("k0").body, std::to_string(answersKeptPerPlayer + 2)) << "the earliest kept went";
 }
 
+TEST_F(KeptAnswers, ManyPastTheBoundAtOnceGoEarliestWrittenFirst) {
+    // As after a bound was lowered: far more than one call forgets, with keys and moments in the other order.
+    constexpr int surplus = 35;
+    constexpr int held = answersKeptPerPlayer + surplus;
+    asMe([&](Call& call) {
+        for (int written = 1; written <= held; ++written) {
+            call.transaction().store.run("INSERT INTO kept_answers VALUES (?, ?, 'f', 200, 'x', ?, ?, 1)",
+                                         {me.playerId, fmt::format("k{:05}", held - written),
+                                          storedTime(call.now() - written * 1ms), std::int64_t{written}});
+        }
+    });
+    for (int call = 1; keptAnswers() > answersKeptPerPlayer; ++call) {
+        ASSERT_LE(call, surplus) << "each call forgets some";
+        ASSERT_EQ(buy(fmt::format("new{}", call)).status, 200);
+        std::int64_t earliest = 0;
+        asMe([&](Call& each) {
+            earliest = each.transaction().store.number("SELECT min(written) FROM kept_answers");
+        });
+        EXPECT_EQ(earliest - 1, held + call - keptAnswers()) << "those gone are the earliest written";
+    }
+    EXPECT_EQ(buy("k00000").status, 422) << "the latest written before is still kept, for another call";
+    EXPECT_EQ(buy(fmt::format("k{:05}", held - 1)).status, 200) << "the earliest is gone, so run again";
+}
+
 /// The database file with its write-ahead log, if any is left.
 std::uintmax_t databaseSize(const std::filesystem::path& database) {
     const auto log = std::filesystem::path(database.string() + "-wal");
@@ -212,7 +237,7 @@ TEST_F(KeptAnswers, AgedAnswersOfEveryPlayerGoInShortTurnsAndGiveTheirSpaceBack)
     restart();
     const std::string body(200, 'x');
     for (int player = 0; player < players; ++player) {
-        clock.advance(balance::session::newGuestEvery);
+        clock.advance(balance::session::newPlayerEvery);
         guest();
         asMe([&](Call& call) {
             for (int row = 0; row < answersKeptPerPlayer; ++row) {

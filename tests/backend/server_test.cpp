@@ -596,7 +596,7 @@ TEST_F(Server, TheProgramKeepsOffAFolderThatAGameOrAnotherBackEndHolds) {
     Program first(folder.path);
     ASSERT_THAT(first.readLine(), testing::StartsWith("Listening on "));
     Program second(folder.path);
-    ASSERT_THAT(second.readLine(), HasSubstr("already running with this folder"));
+    ASSERT_THAT(second.readLine(), HasSubstr("another back end is using the database in this folder"));
     EXPECT_EQ(second.end(0), 1);
     EXPECT_EQ(first.end(SIGTERM), 0);
 }

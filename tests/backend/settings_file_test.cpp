@@ -1,7 +1,11 @@
 #include "app/file_replacement.h"
+#include "app/folder_lock.h"
 #include "app/settings_file.h"
+#include "backend/store.h"
 #include "backend/test_backend.h"
 #include "support/turkish_locale.h"
+
+#include <sys/file.h>
 
 namespace orvanta {
 namespace {
@@ -9,6 +13,7 @@ namespace {
 using std::filesystem::perms;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 
 class SettingsFile : public testing::Test {
 protected:
@@ -75,6 +80,67 @@ TEST_F(SettingsFile, FoldersFollowTheXdgVariables) {
     EXPECT_EQ(folders.settingsFile(), folder.path / ".config/orvanta/settings.json");
     EXPECT_EQ(folders.database(), folder.path / "data/orvanta/backend.db");
     EXPECT_EQ(status(folders.data).permissions(), perms::owner_all);
+}
+
+TEST_F(SettingsFile, AHomeOrADataFolderReachedThroughALinkIsUsedWhereItLeads) {
+    const ScratchFolder real;
+    create_directory_symlink(real.path, folder.path / "link");
+    std::filesystem::create_directory(real.path / "data");
+    variables = {{"HOME", folder.path / "link"}};
+    for (const std::string& dataDir : {std::string(), (folder.path / "link/data").string()}) {
+        SCOPED_TRACE(dataDir);
+        const Folders folders = prepareFolders(dataDir, environment);
+        const FolderLock lock(folders.data, FolderLock::Guarded::Database);
+        loadSettings(folders, environment);
+        Store(folders.database()).run("CREATE TABLE here (x)");
+        const auto inReal = dataDir.empty() ? real.path / ".local/share/orvanta" : real.path / "data";
+        EXPECT_EQ(Store(inReal / "backend.db").number("SELECT count(*) FROM here"), 0);
+        EXPECT_TRUE(exists(
+            symlink_status((dataDir.empty() ? real.path / ".config/orvanta" : inReal) / "settings.json")));
+    }
+}
+
+TEST_F(SettingsFile, ASettingsFileThatIsALinkIsFollowed) {
+    const ScratchFolder dotfiles;
+    dotfiles.write("settings.json", R"({"apiKey":"a key of mine","signInPassword":"a password of mine"})");
+    std::filesystem::create_symlink(dotfiles.path / "settings.json", folder.path / "settings.json");
+    EXPECT_EQ(load().apiKey, "a key of mine");
+    EXPECT_TRUE(is_symlink(folder.path / "settings.json"));
+}
+
+TEST(FolderLock, EachIsTakenOnceAndNeverThroughALink) {
+    using enum FolderLock::Guarded;
+    const ScratchFolder folder;
+    for (const auto [guarded, held] : {std::pair{GameFiles, "Orvanta is already running with this folder"},
+                                       std::pair{Database, "another back end is using the database"}}) {
+        {
+            const FolderLock lock(folder.path, guarded);
+            EXPECT_THAT([&] { FolderLock(folder.path, guarded); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr(held)));
+        }
+        const FolderLock again(folder.path, guarded);
+    }
+    const FolderLock gameFiles(folder.path, GameFiles);
+    const FolderLock database(folder.path, Database);
+
+    // Whatever the link leads to, even a file that could be locked, is left alone.
+    const ScratchFolder other;
+    other.write("target", "kept");
+    for (const auto [guarded, name] : {std::pair{Database, ".lock"}, std::pair{GameFiles, ".game.lock"}}) {
+        for (const char* target : {"target", "missing"}) {
+            SCOPED_TRACE(fmt::format("{} to {}", name, target));
+            const ScratchFolder linked;
+            std::filesystem::create_symlink(other.path / target, linked.path / name);
+            EXPECT_THAT(
+                [&] { FolderLock(linked.path, guarded); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("its {} is a symbolic link", name))));
+        }
+    }
+    EXPECT_EQ(other.read("target"), "kept");
+    EXPECT_FALSE(exists(other.path / "missing"));
+    const int target = ::open((other.path / "target").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(target, LOCK_EX | LOCK_NB), 0) << "nobody holds it";
+    ::close(target);
 }
 
 TEST_F(SettingsFile, OnlyUnsetAddressesGoToTheLocalBackEnd) {

@@ -1,7 +1,9 @@
 #include "backend/store.h"
 #include "backend/test_backend.h"
 #include "backend/town.h"
+#include "backend/wire.h"
 
+#include <httplib.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -131,6 +133,28 @@ TEST_F(Storage, ADiskTooFullToStartOnSaysSoAsARunningGameDoes) {
     }
 }
 
+TEST_F(Storage, AnAnsweredWriteAndItsMomentOutliveAKilledProgram) {
+    backend.reset();
+    options.databasePath = folder.path / "backend.db";
+    const Instant before = std::chrono::floor<Duration>(std::chrono::system_clock::now());
+    SessionGrant answered;
+    {
+        BackendProgram program(BACKEND_PROGRAM, folder.path);
+        httplib::Client client(program.address());
+        const auto answer = client.Post("/v1/auth/anonymous", "{}", "application/json");
+        ASSERT_TRUE(answer && answer->status == 200);
+        answered = fromJson<SessionGrant>(answer->body);
+        program.end(SIGKILL);
+    }
+
+    // Its clean ending would have kept the moment anyway; each write must keep its own.
+    clock.set(before - 10min);
+    restart();
+    EXPECT_GE(clock.now(), before - 1s) << "the clock may not read earlier than a moment that a save holds";
+    EXPECT_EQ(guest(answered.deviceToken).playerId, answered.playerId)
+        << "the guest was on disk before the answer";
+}
+
 TEST_F(Storage, ADamagedDatabaseKeepsTheLogThatACrashLeftBesideIt) {
     guest();
     restart();
@@ -201,6 +225,10 @@ TEST_F(Storage, AFileOfTheDatabaseThatIsALinkIsRefusedAndNotFollowed) {
     EXPECT_EQ(elsewhere.read("game.db"), folder.read("game.db")) << "the file behind the link is untouched";
     restart();
     guest();
+    std::filesystem::create_directory_symlink(folder.path, elsewhere.path / "linked");
+    EXPECT_THAT([&] { Store(elsewhere.path / "linked/game.db"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("reached through a symbolic link")))
+        << "the folder is resolved by whoever names the file";
 }
 
 TEST_F(Storage, AnOlderDatabaseIsRewrittenToGiveBackSpace) {

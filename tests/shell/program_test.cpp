@@ -1,5 +1,7 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,6 +58,28 @@ TEST_F(ProgramTest, StartsQuietlyAndEndsCleanlyWhenAskedTo) {
     EXPECT_EQ(game.readAll().toStdString(), "");
 }
 
+TEST_F(ProgramTest, AHomeOrAFolderReachedThroughALinkIsPlayedIn) {
+    const QTemporaryDir real;
+    ASSERT_TRUE(QFile::link(real.path(), folder.filePath("link")));
+    ASSERT_TRUE(QDir(real.path()).mkdir("data"));
+    environment.insert("HOME", folder.filePath("link"));
+    environment.remove("XDG_DATA_HOME");
+    for (const QString& dataDir : {QString(), folder.filePath("link/data")}) {
+        SCOPED_TRACE(dataDir.toStdString());
+        const QString database = dataDir.isEmpty() ? "/.local/share/orvanta/backend.db" : "/data/backend.db";
+        game.setProcessEnvironment(environment);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QCoreApplication::applicationDirPath() + "/orvanta",
+                   dataDir.isEmpty() ? QStringList{} : QStringList{"--data-dir", dataDir});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(real.path() + database); }, 30'000));
+        EXPECT_FALSE(game.waitForFinished(2000)) << game.readAll().toStdString();
+        game.terminate();
+        ASSERT_TRUE(game.waitForFinished());
+        EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+        EXPECT_EQ(game.readAll().toStdString(), "");
+    }
+}
+
 TEST_F(ProgramTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstHasEndedHoweverItEnded) {
     start(folder.path());
     ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(folder.filePath("backend.db")); }, 30'000));
@@ -109,6 +133,82 @@ TEST_F(ProgramTest, ADesktopThatCannotBeReachedStillEndsInOneLineAndAFailure) {
     EXPECT_TRUE(output.startsWith("orvanta: The settings file ")) << output.toStdString();
     // Qt names the display that it tried for the window.
     EXPECT_TRUE(output.contains(":54321")) << output.toStdString();
+}
+
+/// A program of the game's, started with the test's environment.
+void launch(QProcess& process, const QString& program, const QProcessEnvironment& environment,
+            const QStringList& arguments = {}) {
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
+}
+
+/// The two commands that the protocol's guide gives for the back end alone and a game that uses it: the back
+/// end's program, with its options left out, and the variable and address that the game is then given.
+struct DocumentedPair {
+    QString backend;
+    QString variable;
+    QString address;
+};
+
+DocumentedPair documentedPair() {
+    QFile document(QStringLiteral(SOURCE_ROOT "/docs/protocol.md"));
+    if (!document.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(document.readAll());
+    const qsizetype section = text.indexOf("## Running the local back end alone");
+    const qsizetype block = text.indexOf("```\n", section) + 4;
+    const QStringList lines =
+        text.mid(block, text.indexOf("```", block) - block).split('\n', Qt::SkipEmptyParts);
+    if (section < 0 || lines.size() != 2 || !lines[1].endsWith(" ./play")) return {};
+    const QString assignment = lines[1].section(' ', 0, 0);
+    return {lines[0].section(' ', 0, 0), assignment.section('=', 0, 0), assignment.section('=', 1)};
+}
+
+TEST_F(ProgramTest, TheBackEndAloneAndAGameThatUsesItShareTheFolders) {
+    // The commands as the guide gives them, in a home of their own.
+    const DocumentedPair commands = documentedPair();
+    ASSERT_EQ(commands.backend, "build/release/bin/orvanta-backend");
+    ASSERT_EQ(commands.variable, "ORVANTA_SERVICES_ADDRESS");
+    environment.insert("HOME", folder.path());
+    environment.remove("XDG_CONFIG_HOME");
+    environment.remove("XDG_DATA_HOME");
+    QProcess backend;
+    launch(backend, QFileInfo(commands.backend).fileName(), environment);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backend.canReadLine(); }, 30'000));
+    const QByteArray listening = backend.readLine().trimmed();
+    if (listening.startsWith("The back end cannot listen"))
+        GTEST_SKIP() << "the guide's port is taken: " << listening.toStdString();
+    ASSERT_EQ(listening, "Listening on " + commands.address.toUtf8());
+    const QString address = commands.address;
+
+    QProcessEnvironment withBackend = environment;
+    withBackend.insert(commands.variable, address);
+    const auto expectRefused = [](QProcess& program, const QByteArray& line) {
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        const QByteArray output = program.readAll();
+        EXPECT_TRUE(output.startsWith(line)) << output.toStdString();
+    };
+    // The database is the one back end's, and the game's own files the one game's.
+    QProcess withItsOwn;
+    launch(withItsOwn, "orvanta", environment);
+    expectRefused(withItsOwn, "orvanta: Orvanta or another back end is using the database in this folder");
+    launch(game, "orvanta", withBackend);
+    EXPECT_FALSE(game.waitForFinished(3000)) << game.readAll().toStdString();
+    QProcess second;
+    launch(second, "orvanta", withBackend);
+    expectRefused(second, "orvanta: Orvanta is already running with this folder");
+    QProcess secondBackend;
+    launch(secondBackend, "orvanta-backend", environment, {"--port", "0"});
+    expectRefused(secondBackend, "Orvanta or another back end is using the database in this folder");
+
+    for (QProcess* program : {&game, &backend}) {
+        program->terminate();
+        ASSERT_TRUE(program->waitForFinished());
+        EXPECT_EQ(program->exitCode(), EXIT_SUCCESS) << program->readAll().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(folder.filePath(".local/share/orvanta/orvanta.log")));
+    EXPECT_TRUE(QFile::exists(folder.filePath(".local/share/orvanta/backend.db")));
 }
 
 /// A display of its own for the window that says why the game cannot start, or none where Xvfb is missing.

@@ -64,11 +64,19 @@ std::optional<Duration> parseZone(std::string_view text) {
 SteadyClock::SteadyClock(const DeviceTime& device)
     : device_(device), base_(device.calendar()), baseRunning_(device.running()) {}
 
+void SteadyClock::countStep(Duration step) const {
+    ++steps_.count;
+    steps_.total += step;
+}
+
 Instant SteadyClock::reading() const {
+    // The calendar first: a device that moves both as time passes then never shows a calendar ahead of
+    // the running time that it read with it, which would count a moment as a step back.
+    const Instant calendar = device_.calendar();
     const Duration running = device_.running();
     const Instant steady = base_ + (running - baseRunning_);
-    const Instant calendar = device_.calendar();
-    if (calendar > steady) {
+    if (calendar > steady || steady - calendar > longestStepWaitedOut) {
+        if (calendar < steady) countStep(steady - calendar);
         base_ = calendar;
         baseRunning_ = running;
         return calendar;
@@ -76,16 +84,27 @@ Instant SteadyClock::reading() const {
     return steady;
 }
 
-Instant SteadyClock::now() const {
+SteadyClock::Reading SteadyClock::read() const {
     const std::scoped_lock lock(mutex_);
-    return reading();
+    const Instant moment = reading();
+    return {moment, steps_};
 }
 
-void SteadyClock::holdAtLeast(Instant seen) {
+void SteadyClock::continueFrom(Instant seen) {
     const std::scoped_lock lock(mutex_);
-    if (reading() >= seen) return;
+    const Instant moment = reading();
+    if (moment >= seen) return;
+    // The clock goes on as it reads: only the save stands ahead of it.
+    if (seen - moment > longestStepWaitedOut) return countStep(seen - moment);
     base_ = seen;
     baseRunning_ = device_.running();
+}
+
+void SteadyClock::startAgain() {
+    const std::scoped_lock lock(mutex_);
+    base_ = device_.calendar();
+    baseRunning_ = device_.running();
+    steps_ = {};
 }
 
 int secondsBetween(Instant from, Instant to) {

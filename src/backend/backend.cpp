@@ -150,7 +150,7 @@ private:
         if (step == Duration{}) return;
         try {
             store_.begin();
-            moveSavedMoments(store_, step);
+            moveSavedMoments(store_, {.step = step, .now = reading.now});
             keepMomentSeen(store_, reading.now);
             store_.commit();
         } catch (...) {

@@ -5,14 +5,21 @@
 
 namespace orvanta {
 
-/// Moves every moment that the save holds back by the step, inside the transaction that is open: the rows'
-/// moments (when a player joined, a token expires, gold moved, a score changed, a session began, an answer
-/// was kept) and those inside the documents (timers, days, weeks). A timer keeps the time it had left, a
-/// token its time to live and a kept answer its age. A moment at midnight UTC starts a day or a week, so it
-/// moves by whole weeks, at least by the step: it stays the start of a day, and of the same day of the week.
-void moveSavedMoments(Store& store, Duration step);
+/// A calendar put back, as the clock believed it: by how much, and the moment that it reads now.
+struct ClockStepBack {
+    Duration step;
+    Instant now;
+};
 
-/// The step by which the moments at midnight move.
-Duration wholeWeeksOf(Duration step);
+/// Where a moment of the save stands after the clock went back. A timer, a token's expiry, an answer's age,
+/// the last moment that the town was seen: each moves by the step, so it keeps the time it had left or the
+/// time since. A day or a week that has begun is a midnight: one not after today stays, for it is still
+/// the day or the week that it was; a later one, begun on the wrong calendar, moves back by whole weeks to
+/// the last of its weekday that is not after today, so that the calendar's day and week count again.
+Instant movedBack(Instant moment, const ClockStepBack& back);
+
+/// Moves every moment that the save holds, as `movedBack` says, inside the transaction that is open: those
+/// of the rows and those inside the documents, written in full or as a day ("2027-01-04").
+void moveSavedMoments(Store& store, const ClockStepBack& back);
 
 } // namespace orvanta

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -166,6 +167,39 @@ int SecondTicker::tick(Instant now) {
     if (elapsed <= 0) return 0;
     last_ = now;
     return elapsed;
+}
+
+std::optional<Instant> parseHttpDate(std::string_view text) {
+    constexpr std::array<std::string_view, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // Two-digit years of the oldest form: from 1950 to 2049.
+    constexpr int centuryTurn = 50;
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" ,-", at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    if (!words.empty() && words.back() == "GMT") words.pop_back();
+    if (words.size() != 5) return std::nullopt;
+    // The day of the week comes first; the asctime form puts the month before the day and the year last.
+    const bool asctime = words[4].find(':') == std::string_view::npos;
+    const std::string_view month = asctime ? words[1] : words[2];
+    const std::string_view day = asctime ? words[2] : words[1];
+    const std::string_view year = asctime ? words[4] : words[3];
+    const std::string_view time = asctime ? words[3] : words[4];
+    const auto monthAt = std::ranges::find(months, month);
+    const auto dayNumber = parseInt(day);
+    auto yearNumber = parseInt(year);
+    if (monthAt == months.end() || !dayNumber || !yearNumber || day.size() > 2 || time.size() != 8)
+        return std::nullopt;
+    if (year.size() == 2)
+        *yearNumber += *yearNumber < centuryTurn ? 2000 : 1900;
+    else if (year.size() != 4)
+        return std::nullopt;
+    return parseDate(
+        fmt::format("{:04}-{:02}-{:02}T{}", *yearNumber, monthAt - months.begin() + 1, *dayNumber, time),
+        "yyyy-MM-ddTHH:mm:ss");
 }
 
 } // namespace orvanta

@@ -105,6 +105,10 @@ std::string formatDate(Instant moment, std::string_view pattern);
 /// Reads exactly what formatDate writes with the same pattern.
 std::optional<Instant> parseDate(std::string_view text, std::string_view pattern);
 
+/// An HTTP date, as a server writes one in a header: "Sun, 06 Nov 1994 08:49:37 GMT", or either of the
+/// older forms, "Sunday, 06-Nov-94 08:49:37 GMT" and "Sun Nov  6 08:49:37 1994".
+std::optional<Instant> parseHttpDate(std::string_view text);
+
 /// Counts whole seconds for work that runs once a second, however far apart the frames are.
 class SecondTicker {
 public:

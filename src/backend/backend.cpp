@@ -5,6 +5,7 @@
 #include "backend/password_queue.h"
 #include "backend/request.h"
 #include "backend/routes.h"
+#include "backend/saved_moments.h"
 #include "backend/secrets.h"
 #include "backend/town.h"
 #include "backend/transaction.h"
@@ -51,8 +52,8 @@ class Backend::Runner {
 public:
     Runner(BackendOptions options, SteadyClock& clock, Rulebook rulebook)
         : options_(std::move(options)), clock_(clock), rulebook_(std::move(rulebook)), random_(options_.seed),
-          store_(options_.databasePath) {
-        if (const auto seen = highestMomentSeen(store_)) clock.holdAtLeast(*seen);
+          store_(options_.databasePath), stepsMoved_(clock.stepsBack().total) {
+        if (const auto seen = highestMomentSeen(store_)) clock.continueFrom(*seen);
         initialiseSecrets();
         signIns_.log = options_.onFailure;
         rulebook_.switches = options_.switches;
@@ -65,8 +66,10 @@ public:
     ~Runner() {
         try {
             const std::scoped_lock turn(mutex_);
+            const SteadyClock::Reading reading = clock_.read();
+            followClockBack(reading);
             store_.begin();
-            keepMomentSeen(store_, clock_.now());
+            keepMomentSeen(store_, reading.now);
             store_.commit();
         } catch (const std::exception& failure) {
             store_.rollBack();
@@ -77,7 +80,9 @@ public:
 
     void inTransaction(const std::function<void(Transaction&)>& work) {
         const std::scoped_lock turn(mutex_);
-        Transaction transaction(store_, documents_, rulebook_, random_, signIns_, clock_.now());
+        const SteadyClock::Reading reading = clock_.read();
+        followClockBack(reading);
+        Transaction transaction(store_, documents_, rulebook_, random_, signIns_, reading.now);
         work(transaction);
         transaction.commit();
     }
@@ -139,6 +144,23 @@ public:
     }
 
 private:
+    /// The clock believed a calendar put back far: the save moves with it, whole, before anything is run, so
+    /// that no timer, day or token stands in the future. A failure leaves it for the next turn.
+    void followClockBack(const SteadyClock::Reading& reading) {
+        const Duration step = reading.stepsBack.total - stepsMoved_;
+        if (step == Duration{}) return;
+        try {
+            store_.begin();
+            moveSavedMoments(store_, {.step = step, .now = reading.now});
+            keepMomentSeen(store_, reading.now);
+            store_.commit();
+        } catch (...) {
+            store_.rollBack();
+            throw;
+        }
+        stepsMoved_ = reading.stepsBack.total;
+    }
+
     struct Outcome {
         HttpResponse response;
         bool functionRan = false;
@@ -248,6 +270,8 @@ private:
     Random random_;
     Store store_;
     DocumentCache documents_;
+    /// The clock's steps back that the save has followed.
+    Duration stepsMoved_;
 };
 
 Backend::Backend(BackendOptions options, SteadyClock& clock, Rulebook rulebook)

@@ -24,7 +24,8 @@ struct BackendOptions {
 class Backend {
 public:
     /// Throws std::runtime_error, with one plain line, when the database cannot be used. It is left as it is.
-    /// The clock is held at the highest moment that the database has seen, and is kept with each write.
+    /// The clock goes on from the highest moment that the database has seen, which is kept with each write,
+    /// unless the calendar stands far behind it; then every moment of the save moves back by the step.
     Backend(BackendOptions options, SteadyClock& clock, Rulebook rulebook = gameRulebook());
     ~Backend();
 

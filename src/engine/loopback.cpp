@@ -38,22 +38,35 @@ std::optional<Authority> authorityOf(std::string_view text) {
     return authority;
 }
 
-std::optional<HttpTarget> targetOf(std::string_view address) {
+std::optional<ServiceAddress> readAddress(std::string_view address) {
+    constexpr int httpPort = 80;
+    constexpr int httpsPort = 443;
     const auto parsed = urls::parse_uri(address);
-    if (!parsed || parsed->scheme_id() != urls::scheme::http || parsed->has_userinfo() ||
-        !isPortText(parsed->port()) || parsed->encoded_host().empty())
-        return std::nullopt;
+    if (!parsed || parsed->has_userinfo() || parsed->encoded_host().empty()) return std::nullopt;
+    const urls::scheme scheme = parsed->scheme_id();
+    if (scheme != urls::scheme::http && scheme != urls::scheme::https) return std::nullopt;
+    if (parsed->has_port() && !isPortText(parsed->port())) return std::nullopt;
     // The parser lets a path run on from the port without its slash.
     const std::string_view path = parsed->encoded_path();
     if (!path.empty() && !path.starts_with('/')) return std::nullopt;
-    const auto port = parseInt(parsed->port());
+    const bool secure = scheme == urls::scheme::https;
+    const auto port =
+        parsed->has_port() ? parseInt(parsed->port()) : std::optional(secure ? httpsPort : httpPort);
     if (!port || *port > 0xFFFF) return std::nullopt;
-    HttpTarget target{.authority = std::string(parsed->encoded_host_and_port()),
-                      .host = std::string(parsed->encoded_host_address()),
-                      .port = static_cast<std::uint16_t>(*port),
-                      .path = std::string(parsed->encoded_target())};
-    if (path.empty()) target.path.insert(0, "/");
-    return target;
+
+    ServiceAddress read{.secure = secure, .loopback = isLoopbackHost(parsed->encoded_host())};
+    read.target = {.authority = std::string(parsed->encoded_host_and_port()),
+                   .host = std::string(parsed->encoded_host_address()),
+                   .port = static_cast<std::uint16_t>(*port),
+                   .path = std::string(parsed->encoded_target())};
+    if (path.empty()) read.target.path.insert(0, "/");
+    return read;
+}
+
+std::optional<HttpTarget> targetOf(std::string_view address) {
+    const auto read = readAddress(address);
+    if (!read || read->secure) return std::nullopt;
+    return read->target;
 }
 
 bool isLoopbackHost(std::string_view host) {
@@ -65,11 +78,8 @@ bool isLoopbackHost(std::string_view host) {
 }
 
 bool isLoopbackHttp(std::string_view address) {
-    constexpr std::string_view scheme = "http://";
-    if (!address.starts_with(scheme)) return false;
-    address.remove_prefix(scheme.size());
-    const auto authority = authorityOf(address.substr(0, address.find('/')));
-    return authority && isLoopbackHost(authority->host);
+    const auto read = readAddress(address);
+    return read && !read->secure && read->loopback;
 }
 
 } // namespace orvanta

@@ -28,8 +28,22 @@ struct HttpTarget {
     std::string path;
 };
 
-/// None unless the address is "http://HOST:PORT" with an optional path and query, such as
-/// "http://127.0.0.1:8270/v1/status".
+/// A services address, read once for all who decide on it: whether secrets may travel there, which client
+/// carries a request, and where the loopback client connects.
+struct ServiceAddress {
+    /// HTTPS rather than plain HTTP.
+    bool secure = false;
+    /// The host names this machine, as `isLoopbackHost` says.
+    bool loopback = false;
+    /// The port is 80 or 443 when the address names none.
+    HttpTarget target;
+};
+
+/// None unless the address is "http://HOST" or "https://HOST", with an optional port, path and query, and
+/// no user name.
+std::optional<ServiceAddress> readAddress(std::string_view address);
+
+/// The target of a plain HTTP address, such as "http://127.0.0.1:8270/v1/status".
 std::optional<HttpTarget> targetOf(std::string_view address);
 
 /// Whether the host names this machine: "localhost" in any letter case, an address of 127.0.0.0/8 in four

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -64,11 +65,19 @@ std::optional<Duration> parseZone(std::string_view text) {
 SteadyClock::SteadyClock(const DeviceTime& device)
     : device_(device), base_(device.calendar()), baseRunning_(device.running()) {}
 
+void SteadyClock::countStep(Duration step) const {
+    ++steps_.count;
+    steps_.total += step;
+}
+
 Instant SteadyClock::reading() const {
+    // The calendar first: a device that moves both as time passes then never shows a calendar ahead of
+    // the running time that it read with it, which would count a moment as a step back.
+    const Instant calendar = device_.calendar();
     const Duration running = device_.running();
     const Instant steady = base_ + (running - baseRunning_);
-    const Instant calendar = device_.calendar();
-    if (calendar > steady) {
+    if (calendar > steady || steady - calendar > longestStepWaitedOut) {
+        if (calendar < steady) countStep(steady - calendar);
         base_ = calendar;
         baseRunning_ = running;
         return calendar;
@@ -76,16 +85,27 @@ Instant SteadyClock::reading() const {
     return steady;
 }
 
-Instant SteadyClock::now() const {
+SteadyClock::Reading SteadyClock::read() const {
     const std::scoped_lock lock(mutex_);
-    return reading();
+    const Instant moment = reading();
+    return {moment, steps_};
 }
 
-void SteadyClock::holdAtLeast(Instant seen) {
+void SteadyClock::continueFrom(Instant seen) {
     const std::scoped_lock lock(mutex_);
-    if (reading() >= seen) return;
+    const Instant moment = reading();
+    if (moment >= seen) return;
+    // The clock goes on as it reads: only the save stands ahead of it.
+    if (seen - moment > longestStepWaitedOut) return countStep(seen - moment);
     base_ = seen;
     baseRunning_ = device_.running();
+}
+
+void SteadyClock::startAgain() {
+    const std::scoped_lock lock(mutex_);
+    base_ = device_.calendar();
+    baseRunning_ = device_.running();
+    steps_ = {};
 }
 
 int secondsBetween(Instant from, Instant to) {
@@ -147,6 +167,39 @@ int SecondTicker::tick(Instant now) {
     if (elapsed <= 0) return 0;
     last_ = now;
     return elapsed;
+}
+
+std::optional<Instant> parseHttpDate(std::string_view text) {
+    constexpr std::array<std::string_view, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // Two-digit years of the oldest form: from 1950 to 2049.
+    constexpr int centuryTurn = 50;
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" ,-", at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    if (!words.empty() && words.back() == "GMT") words.pop_back();
+    if (words.size() != 5) return std::nullopt;
+    // The day of the week comes first; the asctime form puts the month before the day and the year last.
+    const bool asctime = words[4].find(':') == std::string_view::npos;
+    const std::string_view month = asctime ? words[1] : words[2];
+    const std::string_view day = asctime ? words[2] : words[1];
+    const std::string_view year = asctime ? words[4] : words[3];
+    const std::string_view time = asctime ? words[3] : words[4];
+    const auto monthAt = std::ranges::find(months, month);
+    const auto dayNumber = parseInt(day);
+    auto yearNumber = parseInt(year);
+    if (monthAt == months.end() || !dayNumber || !yearNumber || day.size() > 2 || time.size() != 8)
+        return std::nullopt;
+    if (year.size() == 2)
+        *yearNumber += *yearNumber < centuryTurn ? 2000 : 1900;
+    else if (year.size() != 4)
+        return std::nullopt;
+    return parseDate(
+        fmt::format("{:04}-{:02}-{:02}T{}", *yearNumber, monthAt - months.begin() + 1, *dayNumber, time),
+        "yyyy-MM-ddTHH:mm:ss");
 }
 
 } // namespace orvanta

@@ -16,6 +16,13 @@ using Duration = std::chrono::milliseconds;
 /// A moment in UTC. The default value lies before anything that happens in the game.
 using Instant = std::chrono::sys_time<Duration>;
 
+/// The steps back of the calendar clock that a clock believed, from its start: a reader that keeps the total
+/// it has acted on acts on each step once.
+struct ClockSteps {
+    int count = 0;
+    Duration total{};
+};
+
 /// The only source of time outside the shell.
 class Clock {
 public:
@@ -23,6 +30,7 @@ public:
     virtual Instant now() const = 0;
     /// The device's local time minus UTC.
     virtual Duration localOffset() const { return {}; }
+    virtual ClockSteps stepsBack() const { return {}; }
 };
 
 /// What a device tells of time: its calendar clock, which its user may set to anything, and the time for
@@ -36,28 +44,47 @@ public:
     virtual Duration offsetFromUtc() const { return {}; }
 };
 
-/// The one clock of a game and of its back end. It never goes back: it goes on with the running time from
-/// the highest moment that it has seen, and jumps when the calendar clock is put ahead of it. Safe to read
-/// from any thread.
+/// The one clock of a game and of its back end. It goes on with the running time, and follows the calendar
+/// clock when that is put ahead. A calendar put back by no more than `longestStepWaitedOut` is waited out,
+/// so that no time is counted twice; one put back further is believed, and the step is counted, so that a
+/// clock that was once wrong does not hold the game in the future. Safe to use from any thread.
 class SteadyClock : public Clock {
 public:
+    /// A clock nudged back by a time server, or by a player who tries to earn an hour twice, is waited out.
+    static constexpr Duration longestStepWaitedOut = std::chrono::hours{1};
+
+    struct Reading {
+        Instant now;
+        ClockSteps stepsBack;
+    };
+
     explicit SteadyClock(const DeviceTime& device);
 
-    Instant now() const override;
+    Instant now() const override { return read().now; }
     Duration localOffset() const override { return device_.offsetFromUtc(); }
+    ClockSteps stepsBack() const override { return read().stepsBack; }
+    /// The moment and the steps, as one reading.
+    Reading read() const;
 
-    /// Never reads earlier than a moment seen before, such as the last one kept with the save. Time that
-    /// passed while the game was closed with its clock behind that moment is not known, so it is not counted.
-    void holdAtLeast(Instant seen);
+    /// Goes on from a moment seen before, such as the last one kept with the save, when the calendar stands
+    /// behind it by no more than `longestStepWaitedOut`; further behind, the calendar is believed and the
+    /// step is counted. Time that passed while the game was closed is not known, so it is not counted.
+    void continueFrom(Instant seen);
+
+protected:
+    /// As a new run of the game starts it: from the calendar, with no steps counted.
+    void startAgain();
 
 private:
     Instant reading() const;
+    void countStep(Duration step) const;
 
     const DeviceTime& device_;
     mutable std::mutex mutex_;
     /// A moment, and the running time at which the clock stood there.
     mutable Instant base_;
     mutable Duration baseRunning_;
+    mutable ClockSteps steps_;
 };
 
 /// Whole seconds from one moment to another, cut toward zero and held within an int.
@@ -77,6 +104,10 @@ std::string formatDate(Instant moment, std::string_view pattern);
 
 /// Reads exactly what formatDate writes with the same pattern.
 std::optional<Instant> parseDate(std::string_view text, std::string_view pattern);
+
+/// An HTTP date, as a server writes one in a header: "Sun, 06 Nov 1994 08:49:37 GMT", or either of the
+/// older forms, "Sunday, 06-Nov-94 08:49:37 GMT" and "Sun Nov  6 08:49:37 1994".
+std::optional<Instant> parseHttpDate(std::string_view text);
 
 /// Counts whole seconds for work that runs once a second, however far apart the frames are.
 class SecondTicker {

@@ -20,12 +20,19 @@ constexpr std::chrono::seconds longestBusyWait{30};
 constexpr int statusTooManyRequests = 429;
 constexpr int statusUnavailable = 503;
 
-/// How long a service that is too busy for the request asks to be left alone, when it says so.
-std::optional<Duration> busyWait(const HttpResponse& response) {
+/// How long a service that is too busy for the request asks to be left alone, when it says so: in seconds,
+/// or until an HTTP date, which is waited for in whole seconds and not at all once it has passed.
+std::optional<Duration> busyWait(const HttpResponse& response, Instant now) {
     if (response.status != statusTooManyRequests && response.status != statusUnavailable) return std::nullopt;
-    const auto seconds = parseInt(headerOf(response, "Retry-After").value_or(""));
-    if (!seconds || *seconds < 0 || std::chrono::seconds{*seconds} > longestBusyWait) return std::nullopt;
-    return std::chrono::seconds{*seconds};
+    const std::string asked = headerOf(response, "Retry-After").value_or("");
+    std::optional<std::chrono::seconds> wait;
+    if (const auto seconds = parseInt(asked)) {
+        if (*seconds >= 0) wait = std::chrono::seconds{*seconds};
+    } else if (const auto until = parseHttpDate(asked)) {
+        wait = std::max(std::chrono::ceil<std::chrono::seconds>(*until - now), std::chrono::seconds{});
+    }
+    if (!wait || *wait > longestBusyWait) return std::nullopt;
+    return *wait;
 }
 
 std::optional<SessionGrant> readGrant(const HttpResponse& response) {
@@ -70,7 +77,7 @@ Task<SessionGrant> Authentication::grantAt(std::string path, std::string credent
     HttpResponse response;
     for (int tries = 1;; ++tries) {
         response = co_await get<Transport>().send("POST", path, credentials);
-        const auto wait = busyWait(response);
+        const auto wait = busyWait(response, now());
         if (!wait || tries == busyTries) break;
         busyRetryAt_ = now() + *wait;
         co_await delay(*wait);

@@ -1,4 +1,5 @@
 #include "session/bonus.h"
+#include "session/clock_step_notice.h"
 #include "session/cloud_api.h"
 #include "session/controller.h"
 #include "session/load_data.h"
@@ -77,6 +78,7 @@ void addSession(Scene& scene, Layout& layout) {
     scene.add<Player>(layout.MainClasses);
     scene.add<MenuActive>(layout.MainClasses);
     scene.add<menuManagement>(layout.gameView);
+    scene.add<ClockStepNotice>(layout.gameView);
     addProfile(scene, layout);
     addSmallPanels(scene, layout);
 

@@ -74,15 +74,16 @@ Task<> CloudApi::send(Request request, CallOptions options) {
     *busy = true;
     if (overlay) *overlay = true;
     request.key = get<Functions>().newCallKey();
+    Outcome* const outcome = counting_;
     for (int attempt = 1;; ++attempt) {
         const Lowered busyAfterTry{busy};
         const Lowered overlayAfterTry{overlay};
-        const bool over = co_await tryOnce(request, attempt > options.maxRetries);
+        const bool over = co_await tryOnce(request, attempt > options.maxRetries, outcome);
         if (over) co_return;
     }
 }
 
-Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
+Task<bool> CloudApi::tryOnce(Request request, bool lastTry, Outcome* outcome) {
     auto& panel = get<ErrorHandler>();
     try {
         log().debug("Input Type {} : {}", request.endpoint, describe(request.body));
@@ -94,11 +95,11 @@ Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
         co_return true;
     } catch (const FunctionError& error) {
         log().debug("Type Cloud Exception {} : {}", request.endpoint, error.what());
-        if (lastTry && tellFailure(request.endpoint)) panel.ShowByCode(panelHeader, error.code);
+        if (lastTry && tellFailure(request.endpoint, outcome)) panel.ShowByCode(panelHeader, error.code);
     } catch (const RequestFailure& failure) {
         log().debug("Type Request Exception {} : {}", request.endpoint, failure.what());
         // Where the back end answered, its own words say more than any general text.
-        const bool tell = lastTry && tellFailure(request.endpoint);
+        const bool tell = lastTry && tellFailure(request.endpoint, outcome);
         if (tell && failure.status != 0) panel.Show(panelHeader, failure.what(), failure.status);
         if (tell && failure.status == 0) panel.Show(panelHeader, generalProblem);
     }
@@ -106,8 +107,8 @@ Task<bool> CloudApi::tryOnce(Request request, bool lastTry) {
     co_return lastTry;
 }
 
-bool CloudApi::tellFailure(const std::string& endpoint) {
-    ++failedCalls;
+bool CloudApi::tellFailure(const std::string& endpoint, Outcome* outcome) {
+    if (outcome) ++outcome->failedCalls;
     // The player waits on a call under the overlay, and is told each time.
     if (get<Resources>().loadingFlag) return true;
     return toldFailing_.insert(endpoint).second;
@@ -118,11 +119,16 @@ Task<> CloudApi::sendWithUpdate(Request request, UpdateOptions options) {
     resources.loadingFlag = options.loadingScreen;
     const Lowered overlayAtEnd{&resources.loadingFlag};
 
-    resources.updateAllData(co_await Call<remote::UpdateResources>(withoutOverlay));
-    co_await send(std::move(request), withoutOverlay);
-    resources.updateAllData(co_await Call<remote::GetResources>(withoutOverlay));
+    // The calls that start after the first has been awaited count in the caller's outcome too.
+    const auto counted = [this, outcome = counting_](auto start) {
+        const Counting scope(*this, outcome);
+        return start();
+    };
+    resources.updateAllData(co_await counted([&] { return Call<remote::UpdateResources>(withoutOverlay); }));
+    co_await counted([&] { return send(std::move(request), withoutOverlay); });
+    resources.updateAllData(co_await counted([&] { return Call<remote::GetResources>(withoutOverlay); }));
     if (options.updateInventory) {
-        auto inventory = co_await Call<remote::UpdateInventory>(withoutOverlay);
+        auto inventory = co_await counted([&] { return Call<remote::UpdateInventory>(withoutOverlay); });
         get<Player>().loadInventory(required(std::move(inventory), "an inventory"));
     }
     co_await resources.getPlayerBalance();

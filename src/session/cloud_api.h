@@ -85,9 +85,26 @@ public:
         return applySnapshot(CallWithUpdate<F>(std::move(value)...));
     }
 
-    /// Calls that failed on their last try, since the game began: a caller that gets no record can tell a
-    /// failure from a reply that holds none.
-    int failedCalls = 0;
+    /// What became of the calls of one caller: a caller that gets no record can tell a failure from a reply
+    /// that holds none, whatever other calls do meanwhile.
+    struct Outcome {
+        int failedCalls = 0;
+    };
+
+    /// While it lives, the calls that start count their failures in the outcome, and so do the calls that
+    /// those make later on, such as the refreshes around a call with update.
+    class Counting {
+    public:
+        Counting(CloudApi& api, Outcome* outcome)
+            : api_(api), previous_(std::exchange(api.counting_, outcome)) {}
+        Counting(const Counting&) = delete;
+        Counting& operator=(const Counting&) = delete;
+        ~Counting() { api_.counting_ = previous_; }
+
+    private:
+        CloudApi& api_;
+        Outcome* previous_;
+    };
 
     static std::string_view GetError(int code);
     static std::optional<std::string_view> TryGetError(int code);
@@ -143,10 +160,10 @@ private:
 
     Task<> send(Request request, CallOptions options);
     /// Returns whether the call is over; otherwise the pause before the next try has passed.
-    Task<bool> tryOnce(Request request, bool lastTry);
+    Task<bool> tryOnce(Request request, bool lastTry, Outcome* outcome);
     Task<> sendWithUpdate(Request request, UpdateOptions options);
     /// Counts a call's failure on its last try, and says whether to open the panel for it.
-    bool tellFailure(const std::string& endpoint);
+    bool tellFailure(const std::string& endpoint, Outcome* outcome);
 
     struct ReadSnapshot {
         std::string reply;
@@ -156,6 +173,8 @@ private:
     /// Endpoints whose failure the player has been told of, while nothing covers the screen, and which
     /// have not succeeded since. A call in the background that keeps failing the same way is told once.
     std::set<std::string, std::less<>> toldFailing_;
+    /// The outcome that calls starting now count in, if any.
+    Outcome* counting_ = nullptr;
 };
 
 } // namespace orvanta

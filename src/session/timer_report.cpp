@@ -16,13 +16,14 @@ void TimerReports::report(int timer, const std::function<Task<>()>& send) {
     Timer& state = timers_[timer];
     if (scene_.get<Utility>().isLoadingData || scene_.clock().now() < state.notBefore) return;
     state.notBefore = Instant::max();
-    scene_.drop(holdBackDuring(timer, send()));
+    // The call layer tells the player of a failure and gives no record, which a report cannot tell from a
+    // reply that changed nothing; the outcome of the report's own calls can.
+    auto outcome = std::make_unique<CloudApi::Outcome>();
+    const CloudApi::Counting counting(scene_.get<CloudApi>(), outcome.get());
+    scene_.drop(holdBackDuring(timer, send(), std::move(outcome)));
 }
 
-Task<> TimerReports::holdBackDuring(int timer, Task<> report) {
-    // The call layer tells the player of a failure and gives no record, which a report cannot tell from a
-    // reply that changed nothing; its count of failures can.
-    const int failedBefore = scene_.get<CloudApi>().failedCalls;
+Task<> TimerReports::holdBackDuring(int timer, Task<> report, std::unique_ptr<CloudApi::Outcome> outcome) {
     bool failed = false;
     try {
         co_await report;
@@ -31,7 +32,7 @@ Task<> TimerReports::holdBackDuring(int timer, Task<> report) {
         scene_.log().error("A timer could not be reported: {}", failure.what());
         failed = true;
     }
-    failed = failed || scene_.get<CloudApi>().failedCalls != failedBefore;
+    failed = failed || outcome->failedCalls > 0;
     Duration wait = repeatAfter;
     Duration& pause = timers_[timer].pause;
     if (failed) {

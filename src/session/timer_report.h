@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene.h"
+#include "session/cloud_api.h"
 
 namespace orvanta {
 
@@ -22,7 +23,7 @@ private:
         Duration pause{};
     };
 
-    Task<> holdBackDuring(int timer, Task<> report);
+    Task<> holdBackDuring(int timer, Task<> report, std::unique_ptr<CloudApi::Outcome> outcome);
 
     Scene& scene_;
     std::map<int, Timer> timers_;

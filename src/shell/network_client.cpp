@@ -48,8 +48,11 @@ NetworkClient::NetworkClient() {
 }
 
 Task<HttpResponse> NetworkClient::send(HttpRequest request) {
+    // The same reading of the address that let it through decides which client carries it.
+    const auto address = readAddress(request.url);
+    if (!address) co_return HttpResponse{.error = "The address cannot be read."};
+    if (!address->secure && address->loopback) co_return co_await loopback_.send(std::move(request));
     const QUrl url(QString::fromStdString(request.url));
-    if (url.scheme() == "http" && isThisMachine(url.host())) return loopback_.send(std::move(request));
 
     QNetworkRequest outgoing{url};
     for (const auto& [name, value] : request.headers) {
@@ -62,7 +65,7 @@ Task<HttpResponse> NetworkClient::send(HttpRequest request) {
     const Completion<HttpResponse> answer;
     QObject::connect(reply, &QNetworkReply::finished,
                      [reply, answer] { answer.resolve(responseOf(*reply)); });
-    return answer.task();
+    co_return co_await answer.task();
 }
 
 } // namespace orvanta

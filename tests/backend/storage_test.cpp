@@ -1,3 +1,4 @@
+#include "backend/saved_moments.h"
 #include "backend/store.h"
 #include "backend/test_backend.h"
 #include "backend/town.h"
@@ -255,6 +256,32 @@ TEST_F(Storage, ADamagedDocumentIsReportedAndNotReplaced) {
         EXPECT_THAT(response.body, HasSubstr("damaged"));
         EXPECT_EQ(store.number("SELECT count(*) FROM documents WHERE body != ?", {body}), 0);
     }
+}
+
+} // namespace
+} // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST(SavedMoments, TimersKeepTheirTimeLeftAndDaysFollowTheCalendar) {
+    using std::chrono::days;
+    using std::chrono::sys_days;
+    using namespace std::chrono_literals;
+    // Tuesday 5 January 2027, 10:00, after the clock stood a year and a week ahead.
+    const Instant now = sys_days{std::chrono::year{2027} / 1 / 5} + 10h;
+    const ClockStepBack back{.step = days{372} + 80s, .now = now};
+    const Instant before = now + back.step;
+    const Instant today = sys_days{std::chrono::year{2027} / 1 / 5};
+    const std::pair<Instant, Instant> cases[] = {
+        {before + 9min, now + 9min}, // an upgrade keeps its time left
+        {before - 3h, now - 3h},     // the town was last seen 3 hours ago
+        {startOfDay(before) + days{2}, startOfDay(before) + days{2} - back.step}, // a bonus ends at midnight
+        {startOfDay(before), today - days{6}}, // the wrong day, a Wednesday, is now last Wednesday
+        {today - days{6}, today - days{6}},    // a week begun before the clock ran ahead stays
+        {today, today},
+    };
+    for (const auto& [moment, moved] : cases) EXPECT_EQ(movedBack(moment, back), moved) << formatIso(moment);
 }
 
 } // namespace

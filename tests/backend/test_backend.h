@@ -4,6 +4,7 @@
 #include "collection/item_records.h"
 #include "services/protocol.h"
 #include "support/fake_device.h"
+#include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -96,28 +97,6 @@ protected:
     Rulebook rulebook = sessionRulebook();
     std::optional<Backend> backend;
     SessionGrant me;
-};
-
-/// A fresh folder that is removed, with all in it, at the end of the test.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX";
-        path = std::string(::mkdtemp(name.data()) ? name : throw std::runtime_error("No scratch folder."));
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-    std::string read(const std::string& file) const {
-        std::ifstream stream(path / file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
-
-    void write(const std::string& file, const std::string& text) const {
-        std::ofstream(path / file, std::ios::binary) << text;
-    }
-
-    std::filesystem::path path;
 };
 
 } // namespace orvanta

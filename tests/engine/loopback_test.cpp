@@ -54,7 +54,34 @@ TEST(Loopback, OneAnswerForEveryFormOfAnAddress) {
     EXPECT_EQ(authorityOf("localhost")->port, std::nullopt);
 }
 
-TEST(Loopback, ATargetNeedsPlainHttpAHostAndAPort) {
+TEST(Loopback, OneReadingOfAnAddressDecidesWhetherItIsSafeAndWhereItGoes) {
+    struct Case {
+        std::string_view address;
+        bool safe;
+        std::optional<std::string_view> target;
+    };
+    const Case cases[] = {
+        {"http://localhost:8270?x=1", true, "localhost:8270 /?x=1"},
+        {"http://0x7f.1:8270/", false, "0x7f.1:8270 /"},
+        {"http://127.1:8270/", false, "127.1:8270 /"},
+        {"http://LOCALHOST", true, "LOCALHOST /"},
+        {"https://127.0.0.1/v1", false, std::nullopt},
+    };
+    for (const Case& expected : cases) {
+        const auto read = readAddress(expected.address);
+        ASSERT_TRUE(read) << expected.address;
+        // The loopback client carries exactly the requests that plain HTTP may reach.
+        EXPECT_EQ(!read->secure && read->loopback, expected.safe) << expected.address;
+        EXPECT_EQ(isLoopbackHttp(expected.address), expected.safe) << expected.address;
+        const auto target = targetOf(expected.address);
+        EXPECT_EQ(target ? std::optional(target->authority + " " + target->path) : std::nullopt,
+                  expected.target)
+            << expected.address;
+    }
+    EXPECT_EQ(readAddress("https://example.org")->target.port, 443);
+}
+
+TEST(Loopback, ATargetNeedsPlainHttpAndAHost) {
     struct Case {
         std::string_view address;
         std::string_view authority, host;
@@ -68,6 +95,7 @@ TEST(Loopback, ATargetNeedsPlainHttpAHostAndAPort) {
         {"http://[::1]:80/v1", "[::1]:80", "::1", 80, "/v1"},
         {"http://localhost:1/a%20b", "localhost:1", "localhost", 1, "/a%20b"},
         {"http://localhost:1?a=1", "localhost:1", "localhost", 1, "/?a=1"},
+        {"http://127.0.0.1", "127.0.0.1", "127.0.0.1", 80, "/"},
     };
     for (const Case& expected : targets) {
         const auto target = targetOf(expected.address);
@@ -78,8 +106,8 @@ TEST(Loopback, ATargetNeedsPlainHttpAHostAndAPort) {
         EXPECT_EQ(target->path, expected.path);
     }
     for (const std::string_view refused :
-         {"http://127.0.0.1", "http://127.0.0.1:", "http://127.0.0.1:65536", "http://127.0.0.1:80x",
-          "https://127.0.0.1:443", "http://user@127.0.0.1:80", "http://:80/", "http://127.0.0.1:80/a b",
+         {"http://127.0.0.1:", "http://127.0.0.1:65536", "http://127.0.0.1:80x", "https://127.0.0.1:443",
+          "http://user@127.0.0.1:80", "http://:80/", "http://127.0.0.1:80/a b",
           "http://127.0.0.1:80/\r\nX: y", "127.0.0.1:80"})
         EXPECT_FALSE(targetOf(refused)) << refused;
 }

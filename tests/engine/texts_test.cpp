@@ -50,6 +50,17 @@ TEST(Dates, ReadEveryIsoFormAsTheSameInstant) {
     }
 }
 
+TEST(Dates, ReadEachFormOfAnHttpDate) {
+    for (const char* text :
+         {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994"})
+        EXPECT_EQ(formatIso(parseHttpDate(text).value()), "1994-11-06T08:49:37Z") << text;
+    EXPECT_EQ(formatIso(parseHttpDate("Tue, 06-Jan-26 09:00:02 GMT").value()), "2026-01-06T09:00:02Z");
+    for (const char* text : {"", "2", "Sun, 06 Nov 1994 08:49 GMT", "Sun, 36 Nov 1994 08:49:37 GMT",
+                             "Sun, 06 nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37 GMT extra",
+                             "Sun, 006 Nov 1994 08:49:37 GMT"})
+        EXPECT_FALSE(parseHttpDate(text)) << text;
+}
+
 TEST(Text, RepliesSplitOnlyOutsideJsonStrings) {
     EXPECT_THAT(splitReply(R"({"a":"x;\";y"};0;{"b":"\\"};)"),
                 ElementsAre(R"({"a":"x;\";y"})", "0", R"({"b":"\\"})", ""));

@@ -94,7 +94,7 @@ TEST(Calendar, TheBannerShowsTheFirstRunningRowAndCountsTheTeamEventDown) {
     EXPECT_FALSE(calendar.EventsTab.active());
 }
 
-TEST(DayChange, ReloadsTheEventsOnceADayAndNotWhenTheClockIsPutBack) {
+TEST(DayChange, ReloadsTheEventsOnceADayAndWhenTheClockIsPutBackADay) {
     const std::vector<std::string> reloads{"UpdateEvents", "GetTotalMissions", "GetTotalPlayers"};
     TestGame game;
     game.signInAsGuest();
@@ -109,8 +109,10 @@ TEST(DayChange, ReloadsTheEventsOnceADayAndNotWhenTheClockIsPutBack) {
     game.network.delay("UpdateEvents", 7s);
     EXPECT_EQ(reloadsDuring(1min), reloads);
 
+    // A day back is believed: the calendar's day is the game's again.
     game.clock.putCalendarBack(days{1});
-    EXPECT_THAT(reloadsDuring(1min), testing::IsEmpty());
+    EXPECT_EQ(reloadsDuring(1min), reloads);
+    EXPECT_THAT(reloadsDuring(1h), testing::IsEmpty());
 }
 
 TEST(TeamEvent, AnEventArmyIsLimitedByTheTroopsInTown) {

@@ -3,6 +3,7 @@
 #include "session/resources.h"
 #include "session/screens/error_handler.h"
 #include "session/screens/error_menu.h"
+#include "session/timer_report.h"
 #include "session/utility.h"
 #include "support/test_game.h"
 
@@ -26,6 +27,12 @@ struct Probe {
 struct ProbeWithText {
     static constexpr std::string_view name = "Probe";
     static constexpr Parameter<std::string> argument{"researchJson", ""};
+    using Reply = WWW_Response;
+    static constexpr std::string_view summary = "";
+};
+
+struct OtherProbe {
+    static constexpr std::string_view name = "OtherProbe";
     using Reply = WWW_Response;
     static constexpr std::string_view summary = "";
 };
@@ -61,6 +68,31 @@ TEST_F(CloudApiTest, TriesFourTimesAndBlocksThePlayerOnlyDuringTheFirst) {
     EXPECT_EQ(game.network.count("Probe"), 4);
     EXPECT_EQ(game.errorPanel(), "API Response: El servicio no está disponible temporalmente.");
     EXPECT_EQ(codeLine(), "Error Code: 503");
+}
+
+TEST_F(CloudApiTest, AnotherCallThatFailsMeanwhileDoesNotHoldATimerReportBack) {
+    TimerReports reports(game.scene());
+    std::vector<Instant> starts;
+    const auto report = [&]() -> Task<> {
+        starts.push_back(game.clock.now());
+        co_await api.CallWithUpdate<Probe>({.loadingScreen = false, .updateInventory = false});
+    };
+    // The report changes nothing, so it is made again a second after it ends.
+    game.network.reply("Probe", R"({"body":"unchanged"})");
+    game.network.delay("Probe", 2s);
+    game.network.refuse("OtherProbe", 503);
+    reports.report(0, report);
+    game.scene().drop([](CloudApi& api) -> Task<> {
+        co_await api.Call<OtherProbe>({.maxRetries = 0, .loadingScreen = false});
+    }(api));
+    for (int frame = 0; frame < 60; ++frame) {
+        game.advance(100ms);
+        reports.report(0, report);
+    }
+    EXPECT_EQ(game.network.count("OtherProbe"), 1);
+    ASSERT_GE(starts.size(), 2U);
+    EXPECT_LT(starts[1] - starts[0], 4s)
+        << "two seconds of the call, and one of rest: no pause for a failure";
 }
 
 TEST_F(CloudApiTest, EveryTryOfACallCarriesItsKeyAndTheNextCallANewOne) {

@@ -78,22 +78,29 @@ TEST(SignIn, AnUnreachableBackEndLeadsToTheErrorPanelAndTheButtonWorksAgain) {
 
 /// A guest's sign-in that the back end turns away, as it does when its queue is full, so many times.
 struct BusySignIn {
-    explicit BusySignIn(TestGame& game, int times, int status = 503) : turnsLeft(times) {
-        game.network.fallback = [&game, this, status](const HttpRequest& request) {
-            if (!request.url.ends_with("/v1/auth/anonymous") || turnsLeft == 0)
-                return game.network.forward(request);
+    using RetryAfter = std::function<std::string(Instant now)>;
+
+    explicit BusySignIn(
+        TestGame& game, int times, int status = 503, RetryAfter retryAfter = [](Instant) { return "2"; })
+        : turnsLeft(times) {
+        game.network.fallback = [&game, this, status, retryAfter](const HttpRequest& request) {
+            const bool signIn = request.url.ends_with("/v1/auth/anonymous");
+            if (signIn) lastTry = game.clock.now();
+            if (!signIn || turnsLeft == 0) return game.network.forward(request);
             --turnsLeft;
             tries.push_back(game.clock.now());
             return HttpResponse{
                 .status = status,
                 .body = toJson(ErrorMessage{status, "Too many sign-ins at once. Try again shortly."}),
                 .contentType = "application/json",
-                .headers = {{"retry-after", "2"}}};
+                .headers = {{"retry-after", retryAfter(game.clock.now())}}};
         };
     }
 
     int turnsLeft;
+    /// Of those turned away.
     std::vector<Instant> tries;
+    Instant lastTry;
 };
 
 TEST(SignIn, ABusyBackEndIsWaitedForWithACalmLineAndTriedAgainByItself) {
@@ -111,6 +118,50 @@ TEST(SignIn, ABusyBackEndIsWaitedForWithACalmLineAndTriedAgainByItself) {
         EXPECT_FALSE(title.busyText.active());
         ASSERT_EQ(busy.tries.size(), 2U);
         EXPECT_EQ(busy.tries[1] - busy.tries[0], 2s);
+    }
+}
+
+/// "Mon, 05 Jan 2026 09:00:02 GMT", as a server writes the moment in a header.
+std::string httpDate(Instant moment) {
+    constexpr std::array days{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr std::array months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::year_month_day date{day};
+    return fmt::format("{}, {} {} {} {} GMT", days.at(std::chrono::weekday{day}.c_encoding()),
+                       formatDate(moment, "dd"), months.at(unsigned{date.month()} - 1),
+                       formatDate(moment, "yyyy"), formatDate(moment, "HH:mm:ss"));
+}
+
+TEST(SignIn, ABusyBackEndIsWaitedForAsItAsksInSecondsOrUntilADateButNotLongerThanHalfAMinute) {
+    struct Case {
+        std::string_view name;
+        BusySignIn::RetryAfter retryAfter;
+        std::optional<Duration> waited;
+    };
+    const Case cases[] = {
+        {"3 seconds", [](Instant) { return "3"; }, 3s},
+        {"a date 3 s on", [](Instant now) { return httpDate(now + 3s); }, 3s},
+        {"a date gone by", [](Instant now) { return httpDate(now - 1h); }, 0s},
+        {"31 seconds", [](Instant) { return "31"; }, std::nullopt},
+        {"a date 31 s on", [](Instant now) { return httpDate(now + 31s); }, std::nullopt},
+    };
+    for (const Case& busyCase : cases) {
+        SCOPED_TRACE(busyCase.name);
+        TestGame game;
+        BusySignIn busy(game, 1, 503, busyCase.retryAfter);
+        game.tap("LoginManagement", "PlayAsDevice");
+        if (!busyCase.waited) {
+            // Longer than the game waits: the player is told at once, and may try again.
+            EXPECT_EQ(game.errorPanel(), "API Response: Too many sign-ins at once. Try again shortly.");
+            EXPECT_FALSE(game.get<MainMenuHandler>().busyText.active());
+            EXPECT_EQ(busy.tries.size(), 1U);
+            continue;
+        }
+        game.advanceUntil([&] { return inTown(game); }, 1min);
+        EXPECT_EQ(game.errorPanel(), "");
+        ASSERT_EQ(busy.tries.size(), 1U);
+        EXPECT_EQ(busy.lastTry - busy.tries[0], *busyCase.waited);
     }
 }
 

@@ -45,6 +45,8 @@ public:
     void putCalendarBack(Duration duration) { setCalendar(calendar() - duration); }
     /// Real time passes until the game's clock reads the moment.
     void set(Instant moment) { advance(std::max(moment - now(), Duration{})); }
+    /// The game is started again: its clock knows only the device, until the save is opened.
+    void startAnotherRun() { startAgain(); }
 };
 
 /// Gives each game of a test world ids of its own, the same in every run of the test.

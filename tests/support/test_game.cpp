@@ -21,12 +21,26 @@ Settings testSettings() {
 
 } // namespace
 
-TestWorld::TestWorld(std::uint64_t seed, Rulebook rulebook)
-    : random(seed), backend({.apiKey = apiKey, .seed = random.next(), .quickPasswordHash = true}, clock,
-                            std::move(rulebook)) {}
+TestWorld::TestWorld(std::uint64_t seed, Rulebook rulebook, bool onDisk)
+    : random(seed), folder_(onDisk ? std::optional<ScratchFolder>(std::in_place) : std::nullopt),
+      options_{.databasePath = folder_ ? folder_->path / "save.db" : ":memory:",
+               .apiKey = apiKey,
+               .seed = random.next(),
+               .quickPasswordHash = true},
+      rulebook_(std::move(rulebook)), opened_(std::in_place, options_, clock, rulebook_), backend(*opened_) {}
 
-TestGame::TestGame(std::uint64_t seed)
-    : ownWorld_(std::make_unique<TestWorld>(seed)), world(*ownWorld_), settings(testSettings()) {
+void TestWorld::reopen(const std::function<void()>& whileClosed) {
+    if (!folder_) throw std::logic_error("A save in memory ends with its back end.");
+    opened_.reset();
+    whileClosed();
+    clock.startAnotherRun();
+    // In the same place, so that every reference to the back end reaches the new one.
+    opened_.emplace(options_, clock, rulebook_);
+}
+
+TestGame::TestGame(std::uint64_t seed, bool saveOnDisk)
+    : ownWorld_(std::make_unique<TestWorld>(seed, gameRulebook(), saveOnDisk)), world(*ownWorld_),
+      settings(testSettings()) {
     open();
 }
 
@@ -49,6 +63,14 @@ void TestGame::restart(Duration away) {
     scene_.reset();
     network.hangUp();
     clock.advance(away);
+    open();
+}
+
+void TestGame::restartProgram(const std::function<void()>& whileClosed) {
+    if (!ownWorld_) throw std::logic_error("Other games share this world's back end.");
+    scene_.reset();
+    network.hangUp();
+    world.reopen(whileClosed);
     open();
 }
 

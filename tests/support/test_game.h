@@ -8,6 +8,7 @@
 #include "support/fake_device.h"
 #include "support/fake_network.h"
 #include "support/fake_web_views.h"
+#include "support/scratch_folder.h"
 
 namespace orvanta {
 
@@ -22,19 +23,34 @@ inline std::string drawnName(const Label& label) {
 struct TestWorld {
     static constexpr auto apiKey = "test-api-key";
 
-    explicit TestWorld(std::uint64_t seed = 1, Rulebook rulebook = gameRulebook());
+    /// A save on disk outlives its back end, so that the world may be reopened.
+    explicit TestWorld(std::uint64_t seed = 1, Rulebook rulebook = gameRulebook(), bool onDisk = false);
+
+    /// Closes the back end, which keeps its clock's moment, lets the action change the device while it is
+    /// closed, and opens it again from the same save, as a new run of the game does. Needs a save on disk.
+    void reopen(const std::function<void()>& whileClosed);
 
     SimulatedClock clock;
     /// Seeds the games, so that each run has a session id of its own.
     Random random;
-    Backend backend;
+
+private:
+    std::optional<ScratchFolder> folder_;
+    BackendOptions options_;
+    Rulebook rulebook_;
+    std::optional<Backend> opened_;
+
+public:
+    /// The same back end across `reopen`.
+    Backend& backend;
 };
 
 /// The real game on one device, against the real back end, on a simulated clock. It starts on the title
 /// screen. Whatever acts on the game returns once all that can happen without time passing has happened.
 class TestGame {
 public:
-    explicit TestGame(std::uint64_t seed = 1);
+    /// With the save on disk, the game may be restarted as a program.
+    explicit TestGame(std::uint64_t seed = 1, bool saveOnDisk = false);
     explicit TestGame(TestWorld& sharedWorld);
     ~TestGame();
 
@@ -50,6 +66,9 @@ public:
     void signInWithWallet(const std::string& account = "alice.wam");
     /// Closes the game, and opens it again on the title screen after some time.
     void restart(Duration away = {});
+    /// Closes the game and its back end, lets the action change the device, as putting its clock back, and
+    /// opens both again, as a new run of the program does. Needs a world of its own, saved on disk.
+    void restartProgram(const std::function<void()>& whileClosed);
 
     /// Runs frames and answers requests until the game is at rest.
     void frame();

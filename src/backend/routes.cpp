@@ -44,7 +44,7 @@ std::string hashNewPassword(const Preparation& preparation) {
     const auto credentials = bodyOf<Credentials>(preparation.request);
     preparation.glance([&](Call& call) { checkNewAccount(call, credentials); });
     std::string hash;
-    preparation.inTurn(credentials.username, [&] {
+    preparation.passwordWorkInTurn(credentials.username, [&] {
         hash = passwordHash(credentials.password, preparation.options.quickPasswordHash);
         return true;
     });
@@ -52,7 +52,7 @@ std::string hashNewPassword(const Preparation& preparation) {
 }
 
 HttpResponse authSignUp(Exchange& exchange) {
-    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
+    return answerWith(signUp(exchange.call, bodyOf<Credentials>(exchange), exchange.verifiedHash));
 }
 
 /// Gives the stored hash that the password matches, or the empty text.
@@ -63,13 +63,13 @@ std::string checkPassword(const Preparation& preparation) {
     // A name that no account has costs no work: the sign-up says which names are taken anyway.
     if (hash.empty()) return "";
     bool right = false;
-    preparation.inTurn(credentials.username,
-                       [&] { return right = passwordMatches(credentials.password, hash); });
+    preparation.passwordWorkInTurn(credentials.username,
+                                   [&] { return right = passwordMatches(credentials.password, hash); });
     return right ? hash : "";
 }
 
 HttpResponse authSignIn(Exchange& exchange) {
-    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange), exchange.groundwork));
+    return answerWith(signIn(exchange.call, bodyOf<Credentials>(exchange), exchange.verifiedHash));
 }
 
 HttpResponse authRenew(Exchange& exchange) {

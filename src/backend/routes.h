@@ -13,8 +13,8 @@ struct Exchange {
     /// The part of the path that the route's '*' stands for.
     std::string segment;
     const BackendOptions& options;
-    /// What the route's preparation gave.
-    std::string groundwork;
+    /// What the route's preparation gave: the hash of the password that was checked or made.
+    std::string verifiedHash;
 };
 
 /// What a route may do before the request takes its turn.
@@ -25,7 +25,7 @@ struct Preparation {
     std::function<void(const std::function<void(Call&)>&)> glance;
     /// Runs password work for an account name in its turn, fair across names. The work gives whether the
     /// password was right. Refuses when the queue has no place for the name, or the name is slowed down.
-    std::function<void(const std::string& name, const std::function<bool()>& work)> inTurn;
+    std::function<void(const std::string& name, const std::function<bool()>& work)> passwordWorkInTurn;
 };
 
 /// One request of the hosted services' protocol.

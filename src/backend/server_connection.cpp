@@ -176,7 +176,7 @@ void Connection::refuse(const server_checks::HttpRefusal& refusal) {
 /// reset, and the client would lose the answer before it read it.
 void Connection::linger() {
     if (!place_ || lingered_ > largestLinger) return;
-    hub_.drain.inTurn([weak = weak_from_this()] {
+    hub_.drain.readWithinShare([weak = weak_from_this()] {
         const auto self = weak.lock();
         if (!self || !self->place_) return;
         self->stream_.async_read_some(asio::buffer(self->hub_.drain.buffer),

@@ -4,7 +4,7 @@
 
 namespace orvanta {
 
-void Drain::inTurn(std::function<void()> read) {
+void Drain::readWithinShare(std::function<void()> read) {
     if (left_ > 0 && waiting_.empty()) {
         left_ -= std::min(left_, server_limits::drainSize);
         return read();

@@ -20,7 +20,7 @@ public:
     /// Runs `read` now if this turn has room, or in a later turn, in the order asked. A read that is no
     /// longer wanted by then does nothing. The share is counted in reads begun, a buffer's worth each, since
     /// they complete later on this same thread.
-    void inTurn(std::function<void()> read);
+    void readWithinShare(std::function<void()> read);
     void stop();
 
     /// For what is read and dropped. Any connection may read into it.

@@ -97,6 +97,8 @@ struct Target {
     const char* rule;
     /// A fixed limit may still be shown beside a measure of the same work with nothing in its way.
     const char* alone = nullptr;
+    /// Measured only where the bench runs as root, which alone can run a client as another user.
+    bool asRoot = false;
 };
 
 /// One row each. A probe of your own reports its measure, and its baseline where the target is relative.
@@ -116,6 +118,23 @@ const std::vector<Target> targets{
      "2 x a bare exchange"},
     {"server crowd", "A call beside 10,050 half-sent", "ms", {50}, "a player's p99", "server crowd baseline"},
     {"server crowd failures", "  of which failed", "", {0}, "none"},
+    {"server garbage",
+     "A call beside 1,000 garbage streams",
+     "ms",
+     {50},
+     "a player's p99",
+     "server garbage baseline"},
+    {"server garbage failures", "  of which failed", "", {0}, "none"},
+    {"stranger crowd",
+     "A call beside another user's crowd",
+     "ms",
+     {50},
+     "a player's p99",
+     "stranger crowd baseline",
+     true},
+    {"stranger crowd failures", "  of which failed", "", {0}, "none", nullptr, true},
+    {"stranger sign-in", "Right sign-in beside another user", "s", {10}, "a player's wait", nullptr, true},
+    {"stranger devices left out", "New devices without a town, 4 tried", "", {0}, "none", nullptr, true},
     {"sign-in beside loops",
      "Right sign-in beside 64 wrong loops",
      "s",
@@ -141,6 +160,10 @@ const std::map<std::string, double>& subjectsOf(const Figures& figures, const st
 
 /// Prints a target's row, and returns whether it is met.
 bool judge(const Target& target, const Figures& figures, bool listSubjects) {
+    if (target.asRoot && !figures.contains(target.measure)) {
+        fmt::print("{:<5}{:<37}  only measured as root\n", "skip", target.caption);
+        return true;
+    }
     const auto& subjects = subjectsOf(figures, target.measure);
     const auto& [worst, figure] =
         *std::ranges::max_element(subjects, {}, [](auto& one) { return one.second; });

@@ -6,8 +6,11 @@
 #include "bench/probe.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <grp.h>
 #include <httplib.h>
+#include <signal.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -32,6 +35,9 @@ constexpr int victimCalls = 400;
 constexpr int signInLoops = 64;
 constexpr auto guestSpell = 20s;
 constexpr int keyedPurchases = 3'000;
+constexpr int strangerCrowd = 1'000;
+constexpr int garbageCrowd = 1'000;
+constexpr uid_t nobody = 65534;
 
 /// A folder of its own, removed at the end.
 struct Scratch {
@@ -101,10 +107,17 @@ double p99(std::vector<double> durations) {
     return durations.at(durations.size() * 99 / 100);
 }
 
-/// A player's calls, each on a new connection, as a script's would be. Gives the p99 and counts the failures.
+/// A player's calls, each on a new connection, as a script's would be. Gives the p99 and counts the failures,
+/// among them the calls that there was no time left for.
 double victim(const Run& run, const std::string& token, int& failures) {
     std::vector<double> durations;
+    const auto end = Clock::now() + 60s;
     for (int call = 0; call < victimCalls; ++call) {
+        if (Clock::now() > end) {
+            failures += victimCalls - call;
+            durations.resize(victimCalls, 3.6e6);
+            break;
+        }
         auto client = clientOf(run.address, token);
         client.set_keep_alive(false);
         client.set_connection_timeout(5s);
@@ -368,24 +381,250 @@ void measureDerivedTokens() {
     report("derived token status", owner ? owner->status : 0, "owner");
 }
 
+/// Connections that each send a request that is refused and then stream garbage for as long as they may,
+/// opened again as soon as the back end closes them.
+class GarbageStreams {
+public:
+    GarbageStreams(int port, int count) : port_(port), sockets_(static_cast<std::size_t>(count), -1) {}
+    GarbageStreams(const GarbageStreams&) = delete;
+    GarbageStreams& operator=(const GarbageStreams&) = delete;
+    ~GarbageStreams() {
+        for (const int socket : sockets_) closeSocket(socket);
+    }
+
+    /// Runs until `stop` says so.
+    void stream(const std::function<bool()>& stop) {
+        const std::string garbage(64 << 10, 'x');
+        while (!stop()) {
+            for (int& socket : sockets_) {
+                if (socket < 0) socket = opened();
+                if (socket < 0) continue;
+                const auto sent = ::send(socket, garbage.data(), garbage.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (sent < 0 && errno != EAGAIN) {
+                    closeSocket(std::exchange(socket, -1));
+                }
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+private:
+    static void closeSocket(int socket) {
+        if (socket >= 0) ::close(socket);
+    }
+
+    int opened() const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port_))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        constexpr std::string_view refused = "GARBAGE\r\n\r\n";
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::send(socket, refused.data(), refused.size(), MSG_NOSIGNAL) < 0) {
+            closeSocket(socket);
+            return -1;
+        }
+        return socket;
+    }
+
+    int port_;
+    std::vector<int> sockets_;
+};
+
+/// Streams garbage from `count` connections, spread over a few threads as a determined neighbour would,
+/// until `stop` says so.
+void streamGarbage(int port, int count, const std::function<bool()>& stop) {
+    constexpr int threads = 4;
+    std::vector<std::jthread> streaming;
+    for (int thread = 0; thread < threads; ++thread) {
+        streaming.emplace_back([&] {
+            GarbageStreams streams(port, count / threads);
+            streams.stream(stop);
+        });
+    }
+}
+
+/// Another player's calls beside connections of this same user that stream garbage after a refusal.
+void measureGarbage() {
+    const Run run;
+    const std::string token =
+        grantOf(clientOf(run.address).Post("/v1/auth/anonymous", "{}", jsonType)).access;
+    int failures = 0;
+    report("server garbage baseline", victim(run, token, failures));
+    {
+        std::atomic<bool> stop = false;
+        std::jthread streaming([&] { streamGarbage(run.port, garbageCrowd, [&] { return stop.load(); }); });
+        std::this_thread::sleep_for(1s);
+        report("server garbage", victim(run, token, failures));
+        stop = true;
+    }
+    report("server garbage failures", failures);
+}
+
+/// Runs `attack` in a child, one that has become another user of the machine unless told otherwise, until
+/// the child is ended.
+class Neighbour {
+public:
+    explicit Neighbour(const std::function<void()>& attack, bool anotherUser = true) : child_(::fork()) {
+        if (child_ < 0) throw std::runtime_error("No process.");
+        if (child_ > 0) return;
+        if (anotherUser && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
+        try {
+            attack();
+        } catch (const std::exception&) {
+        }
+        ::_exit(0);
+    }
+    Neighbour(const Neighbour&) = delete;
+    Neighbour& operator=(const Neighbour&) = delete;
+    ~Neighbour() {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+    }
+
+private:
+    pid_t child_;
+};
+
+void forever() {
+    while (true) std::this_thread::sleep_for(1h);
+}
+
+/// Connections that each send `request`, never read, and keep their end open, made again
+/// every two seconds.
+void holdConnections(int port, const std::string& request) {
+    while (true) {
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (int made = 0; made < strangerCrowd; ++made) {
+            try {
+                crowd.push_back(std::make_unique<RawConnection>(port));
+                crowd.back()->send(request);
+            } catch (const std::runtime_error&) {
+            }
+        }
+        std::this_thread::sleep_for(2s);
+    }
+}
+
+/// A player's fresh calls, a right sign-in and a new device's town, each beside what another user of the
+/// machine, or another program of the same user, does to keep them out. Only root can run a program as
+/// another user.
+void measureNeighbours(bool anotherUser) {
+    if (anotherUser && ::geteuid() != 0) return;
+    const auto measure = [anotherUser](const char* name) {
+        return anotherUser ? fmt::format("stranger{}", name) : fmt::format("same user{}", name);
+    };
+    const Run run(victimFiles);
+    for (const char* name : {"owner.wam", "target.wam"}) {
+        clientOf(run.address)
+            .Post("/v1/auth/sign-up", fmt::format(R"({{"username":"{}","password":"right one"}})", name),
+                  jsonType);
+    }
+    const std::string token =
+        grantOf(clientOf(run.address).Post("/v1/auth/anonymous", "{}", jsonType)).access;
+    // The neighbour's own guest, which its connections show off.
+    const std::string theirs =
+        grantOf(clientOf(run.address).Post("/v1/auth/anonymous", "{}", jsonType)).access;
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", run.port);
+    int failures = 0;
+    report(measure(" crowd baseline").c_str(), victim(run, token, failures));
+    const std::vector<std::pair<const char*, std::function<void()>>> crowds{
+        {"refused and held", [&] { holdConnections(run.port, "GARBAGE\r\n\r\n"); }},
+        {"a call each and idle",
+         [&] {
+             holdConnections(run.port, "GET /v1/player/name HTTP/1.1\r\n" + host + "Authorization: Bearer " +
+                                           theirs + "\r\n\r\n");
+         }},
+        {"streaming garbage", [&] { streamGarbage(run.port, strangerCrowd, [] { return false; }); }},
+    };
+    for (const auto& [subject, crowd] : crowds) {
+        const Neighbour neighbour(crowd, anotherUser);
+        std::this_thread::sleep_for(1s);
+        report(measure(" crowd").c_str(), victim(run, token, failures), subject);
+    }
+    report(measure(" crowd failures").c_str(), failures);
+    const auto loops = [&](const std::function<std::string(int)>& bodyOf, const char* path) {
+        return [&, bodyOf, path] {
+            std::vector<std::jthread> running;
+            for (int loop = 0; loop < signInLoops; ++loop) {
+                running.emplace_back([&, loop] {
+                    auto client = clientOf(run.address);
+                    for (int attempt = 0;; ++attempt)
+                        client.Post(path, bodyOf(loop * 100'000 + attempt), jsonType);
+                });
+            }
+            forever();
+        };
+    };
+    {
+        const Neighbour neighbour(
+            loops([](int) { return std::string(R"({"username":"owner.wam","password":"wrong"})"); },
+                  "/v1/auth/sign-in"),
+            anotherUser);
+        std::this_thread::sleep_for(1s);
+        report(measure(" sign-in").c_str(), rightSignIn(run.address), "a wrong password on the name");
+    }
+    {
+        const Neighbour neighbour(loops(
+                                      [](int attempt) {
+                                          return fmt::format(
+                                              R"({{"username":"s{}.wam","password":"one two"}})", attempt);
+                                      },
+                                      "/v1/auth/sign-up"),
+                                  anotherUser);
+        std::this_thread::sleep_for(1s);
+        report(measure(" sign-in").c_str(), rightSignIn(run.address), "sign-ups on fresh names");
+    }
+    {
+        const Neighbour neighbour(loops([](int) { return std::string("{}"); }, "/v1/auth/anonymous"),
+                                  anotherUser);
+        std::this_thread::sleep_for(1s);
+        const auto start = Clock::now();
+        int towns = 0;
+        for (int device = 0; device < 4 && Clock::now() - start < 60s;) {
+            const auto answer = clientOf(run.address).Post("/v1/auth/anonymous", "{}", jsonType);
+            if (answer && answer->status == 200) {
+                ++towns;
+                ++device;
+            } else {
+                std::this_thread::sleep_for(1s);
+            }
+        }
+        report(measure(" devices left out").c_str(), 4 - towns);
+    }
+}
+
 } // namespace
 } // namespace orvanta
 
-int main() {
+/// With the names of measures, such as "garbage", it takes only those.
+int main(int argc, char** argv) {
     using namespace orvanta;
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     ::setrlimit(RLIMIT_NOFILE, &files);
     if (sodium_init() < 0) return 1;
+    // Each figure as soon as it is measured.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
-        measureDerivedTokens();
-        measureLargeBodies();
-        measureCrowd();
-        measureSignIn();
-        measureGuests();
-        measureRefused();
-        measureKeptBytes();
+        const std::vector<std::pair<std::string, void (*)()>> measures{
+            {"derived-tokens", measureDerivedTokens},
+            {"large-bodies", measureLargeBodies},
+            {"crowd", measureCrowd},
+            {"garbage", measureGarbage},
+            {"strangers", [] { measureNeighbours(true); }},
+            {"sign-in", measureSignIn},
+            {"guests", measureGuests},
+            {"refused", measureRefused},
+            {"kept-bytes", measureKeptBytes},
+        };
+        const std::vector<std::string> chosen(argv + 1, argv + argc);
+        for (const auto& [name, measure] : measures) {
+            if (chosen.empty() || std::ranges::find(chosen, name) != chosen.end()) measure();
+        }
+        // The same attacks by the player's own programs, some of which still slow the player down by design.
+        if (std::ranges::find(chosen, "same-user") != chosen.end()) measureNeighbours(false);
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "orvanta-probe-server: %s\n", failure.what());

@@ -29,13 +29,15 @@ std::string bytes(std::int64_t size) {
     return fmt::format("{} bytes", counted(size));
 }
 
-/// "1 second", "30 seconds", "24 hours".
+/// "1 second", "30 seconds", "24 hours", "10 milliseconds".
 template <class Rep, class Period>
 std::string span(std::chrono::duration<Rep, Period> length) {
     const auto plural = [](std::int64_t count, std::string_view unit) {
         return fmt::format("{} {}{}", counted(count), unit, count == 1 ? "" : "s");
     };
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(length);
+    if (seconds != length)
+        return plural(std::chrono::duration_cast<std::chrono::milliseconds>(length).count(), "millisecond");
     if (seconds.count() % 3600 == 0 && seconds.count() > 0) return plural(seconds.count() / 3600, "hour");
     return plural(seconds.count(), "second");
 }
@@ -52,6 +54,8 @@ std::map<std::string, std::string, std::less<>> proseFigures() {
         {"idleTimeout", span(idleTimeout)},
         {"lingerTimeout", span(lingerTimeout)},
         {"largestLinger", bytes(largestLinger)},
+        {"drainShare", bytes(drainShare)},
+        {"drainTurnInterval", span(drainTurnInterval)},
         {"filesSpared", number(filesSpared)},
         {"mostConnectionsEver", number(mostConnectionsEver)},
         {"newPlayersAtOnce", number(newPlayersAtOnce)},

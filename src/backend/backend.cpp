@@ -110,7 +110,7 @@ public:
         }
     }
 
-    HttpResponse handle(const HttpRequest& request) {
+    Served handle(const HttpRequest& request) {
         Outcome outcome;
         const auto refused = [&](Refusal::Code code, const std::string& message,
                                  std::chrono::seconds wait = {}) {
@@ -118,7 +118,7 @@ public:
             HttpResponse refusal =
                 errorResponse(outcome.functionRan ? statusFunctionRefused : status, code, message);
             if (wait > std::chrono::seconds{}) refusal.headers["Retry-After"] = std::to_string(wait.count());
-            return keepRefusal(outcome, std::move(refusal));
+            return Served{keepRefusal(outcome, std::move(refusal)), outcome.authorised};
         };
         try {
             checkKey(request);
@@ -126,21 +126,25 @@ public:
             inTransaction([&](Transaction& transaction) {
                 dispatch(transaction, request, verifiedPasswordHash, outcome);
             });
-            return outcome.response;
+            return {outcome.response, outcome.authorised};
         } catch (const Busy&) {
             HttpResponse busy =
                 errorResponse(statusBusy, statusBusy, "Too many sign-ins at once. Try again shortly.");
             busy.headers["Retry-After"] = std::to_string(retryAfter.count());
-            return busy;
+            return {busy};
         } catch (const Refusal& refusal) {
             return refused(refusal.code, refusal.what(), refusal.retryAfter);
         } catch (const ReadError& unreadable) {
             return refused(Refusal::BadRequest, unreadable.what());
         } catch (const std::exception& failure) {
             const std::string message = fmt::format("The back end failed: {}", failure.what());
-            if (options_.onFailure) options_.onFailure(fmt::format("{} ({})", message, pathOf(request)));
-            return errorResponse(statusInternalError, statusInternalError, message);
+            report(fmt::format("{} ({})", message, pathOf(request)));
+            return {errorResponse(statusInternalError, statusInternalError, message), outcome.authorised};
         }
+    }
+
+    void report(const std::string& line) const {
+        if (options_.onFailure) options_.onFailure(line);
     }
 
 private:
@@ -164,6 +168,8 @@ private:
     struct Outcome {
         HttpResponse response;
         bool functionRan = false;
+        /// A signed-in route let a player in.
+        bool authorised = false;
         /// Set when the answer is to be kept for the tries that may follow.
         std::optional<KeyedCall> keyed;
     };
@@ -186,7 +192,7 @@ private:
                 look(call);
             });
         };
-        const auto inTurn = [&](const std::string& name, const std::function<bool()>& work) {
+        const auto passwordWorkInTurn = [&](const std::string& name, const std::function<bool()>& work) {
             try {
                 passwords_.serve(name, clock_.now(), work);
             } catch (const PasswordQueue::Full&) {
@@ -197,7 +203,7 @@ private:
                               slowed.wait);
             }
         };
-        return routed->first->prepare({request, options_, glance, inTurn});
+        return routed->first->prepare({request, options_, glance, passwordWorkInTurn});
     }
 
     /// The queue of password work had no place for the request.
@@ -208,6 +214,7 @@ private:
         if (const auto routed = routeOf(request)) {
             const ServiceRoute& route = *routed->first;
             Call call = admit(transaction, request, route.access);
+            outcome.authorised = !call.player().empty();
             Exchange exchange{call, request, routed->second, options_, verifiedPasswordHash};
             const auto answer = [&](Call&) { outcome.response = route.answer(exchange); };
             outcome.functionRan = route.access == ServiceRoute::ServerFunction;
@@ -280,7 +287,15 @@ Backend::Backend(BackendOptions options, SteadyClock& clock, Rulebook rulebook)
 Backend::~Backend() = default;
 
 HttpResponse Backend::handle(const HttpRequest& request) {
+    return runner_->handle(request).response;
+}
+
+Backend::Served Backend::serve(const HttpRequest& request) {
     return runner_->handle(request);
+}
+
+void Backend::report(const std::string& line) const {
+    runner_->report(line);
 }
 
 void Backend::forgetAgedAnswers(const std::function<bool()>& stopping) {

@@ -32,6 +32,17 @@ public:
     /// The request's url is its path and query. Never throws, and may be called from any thread.
     HttpResponse handle(const HttpRequest& request);
 
+    struct Served {
+        HttpResponse response;
+        /// The call was on a signed-in route, and its token let a player in, whatever the answer says.
+        bool authorised = false;
+    };
+    /// As `handle`, and says whether a signed-in player was let in.
+    Served serve(const HttpRequest& request);
+
+    /// Passes a line about the back end to `onFailure`, such as from its server.
+    void report(const std::string& line) const;
+
     /// Forgets the answers kept for tries that are past their day, in short turns between the requests, and
     /// gives their space back to the file. Takes a while when there are many; call it on a thread of its own.
     /// Stops early once `stopping` says so. Never throws: a failure is reported to `onFailure`.

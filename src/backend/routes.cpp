@@ -45,7 +45,7 @@ std::string hashNewPassword(const Preparation& preparation) {
     const auto credentials = bodyOf<Credentials>(preparation.request);
     preparation.glance([&](Call& call) { admitNewAccount(call, credentials); });
     std::string hash;
-    preparation.inTurn(credentials.username, [&] {
+    preparation.passwordWorkInTurn(credentials.username, [&] {
         hash = passwordHash(credentials.password, preparation.options.quickPasswordHash);
         return true;
     });
@@ -64,8 +64,8 @@ std::string checkPassword(const Preparation& preparation) {
     // A name that no account has costs no work: the sign-up says which names are taken anyway.
     if (hash.empty()) return "";
     bool right = false;
-    preparation.inTurn(credentials.username,
-                       [&] { return right = passwordMatches(credentials.password, hash); });
+    preparation.passwordWorkInTurn(credentials.username,
+                                   [&] { return right = passwordMatches(credentials.password, hash); });
     return right ? hash : "";
 }
 

@@ -26,7 +26,7 @@ struct Preparation {
     std::function<void(const std::function<void(Call&)>&)> glance;
     /// Runs password work for an account name in its turn, fair across names. The work gives whether the
     /// password was right. Refuses when the queue has no place for the name, or the name is slowed down.
-    std::function<void(const std::string& name, const std::function<bool()>& work)> inTurn;
+    std::function<void(const std::string& name, const std::function<bool()>& work)> passwordWorkInTurn;
 };
 
 /// One request of the hosted services' protocol.

@@ -21,6 +21,11 @@ inline constexpr std::chrono::milliseconds idleSweepInterval{250};
 inline constexpr std::chrono::seconds lingerTimeout{2};
 inline constexpr std::size_t largestLinger = 64 << 20;
 inline constexpr std::size_t drainSize = 64 << 10;
+/// What all lingering connections together may have read and dropped, each turn of the drain in turn: a
+/// client that sends a large body alone is read at 64 MiB a second, and a thousand that send garbage on
+/// purpose take no more of the network's thread than that.
+inline constexpr std::size_t drainShare = 640 << 10;
+inline constexpr std::chrono::milliseconds drainTurnInterval{10};
 inline constexpr std::chrono::milliseconds acceptRetry{50};
 /// Files kept for the database, the game's own files and its connections elsewhere.
 inline constexpr std::size_t filesSpared = 256;
@@ -29,5 +34,7 @@ inline constexpr std::size_t fewestConnections = 16;
 inline constexpr std::size_t mostConnectionsEver = 10'000;
 inline constexpr std::chrono::minutes tidyingInterval{10};
 inline constexpr std::size_t crowdWorthGivingBack = 256;
+/// Connections of other users of the machine are turned away at the door, and counted in one line a while.
+inline constexpr std::chrono::minutes strangersReportInterval{1};
 
 } // namespace orvanta::server_limits

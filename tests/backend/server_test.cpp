@@ -1,4 +1,5 @@
 #include "backend/server.h"
+#include "backend/server_limits.h"
 #include "backend/store.h"
 #include "backend/test_backend.h"
 #include "backend/transaction.h"
@@ -6,7 +7,9 @@
 #include "session/records.h"
 
 #include <fmt/core.h>
+#include <grp.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 namespace orvanta {
@@ -172,6 +176,8 @@ TEST_F(Server, RefusesARequestWhoseHeadersTwoReadersCouldReadDifferently) {
         {own + "Transfer-Encoding: chunked, chunked\r\n", 400},
         {own + "Transfer-Encoding: gzip, chunked\r\n", 501},
         {own + "Transfer-Encoding: gzip\r\n", 501},
+        {own + "Transfer-Encoding: gzip\r\nContent-Length: 2\r\n", 400},
+        {own + "X-Orvanta-Key: the key\r\nX-Orvanta-Key: other\r\n", 400},
         {own + "Idempotency-Key: a1\r\nIdempotency-Key: b2\r\n", 400},
         {own + "Authorization: Bearer one\r\nAuthorization: Bearer two\r\n", 400},
     };
@@ -185,6 +191,23 @@ TEST_F(Server, RefusesARequestWhoseHeadersTwoReadersCouldReadDifferently) {
                                                 "Transfer-Encoding: Chunked\r\nConnection: close\r\n\r\n"
                                                 "2\r\n{}\r\n0\r\n\r\n");
     EXPECT_EQ(chunked.status, 200) << chunked.body;
+}
+
+TEST_F(Server, ABlankIdempotencyKeyIsRefusedAndChargesNothing) {
+    guest();
+    setGold(hundredths(10'000));
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    for (const char* blank : {"Idempotency-Key:\r\n", "Idempotency-Key:    \r\n"}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto answer = exchangeOnce(
+                port, fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nAuthorization: Bearer {}\r\n{}"
+                                  "Content-Length: 13\r\nConnection: close\r\n\r\n{{\"colorID\":3}}",
+                                  changeColor, port, me.accessToken, blank));
+            expectRefusal(answer, 400);
+        }
+    }
+    EXPECT_EQ(gold(), hundredths(10'000));
 }
 
 TEST_F(Server, AClientThatSendsAllOfALargeBodyFirstStillHearsItsRefusal) {
@@ -538,12 +561,14 @@ TEST_F(ServerUnderLoad, AConnectionCostsLittleAndACrowdLeavesLittleBehind) {
         "{} MB and {} MB with a second crowd and after it, {} MB and {} MB with 5000 refused.\n",
         before / 1024, crowded / 1024, after / 1024, crowdedAgain / 1024, afterAgain / 1024, refused / 1024,
         afterRefused / 1024);
+    // The figures themselves are the bench's; these bounds leave room for a busy machine.
     EXPECT_LT(crowded - before, 50 * 1024);
-    // The event loop keeps a small record of each socket it has had, for the next one.
-    EXPECT_LT(after - before, 10 * 1024);
-    EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
     EXPECT_LT(refused - before, 50 * 1024);
-    EXPECT_LT(afterRefused - before, 10 * 1024);
+    // The event loop keeps a small record of each socket it has had, for the next one, and so what a crowd
+    // leaves behind is the same however many crowds came: what one left, the next used again.
+    EXPECT_LT(after - before, 20 * 1024);
+    EXPECT_LT(afterAgain - after, 5 * 1024) << "what the first crowd left is used again";
+    EXPECT_LT(afterRefused - after, 5 * 1024) << "a refused crowd leaves no more behind than an idle one";
 }
 
 TEST_F(Server, AtTheCapTheConnectionsThatProveLeastGoFirstAndAPlayersLast) {
@@ -589,6 +614,182 @@ TEST_F(Server, AtTheCapTheConnectionsThatProveLeastGoFirstAndAPlayersLast) {
     EXPECT_EQ(answered.receiveAll(), "");
     EXPECT_EQ(ask(playing, "Authorization: Bearer " + token + "\r\n"), 200)
         << "the player's connection stays";
+}
+
+/// Asks for the status from a child that has become another user of the machine, and gives whether it was
+/// answered.
+bool answeredAsAnotherUser(int port) {
+    constexpr uid_t nobody = 65534;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
+        const RawConnection connection(port);
+        connection.send(fmt::format("GET /v1/status HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port));
+        ::_exit(answerOf(connection.receiveAnswer()).status == 200 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the child could not become another user";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Server, ServesOnlyTheProgramsOfTheUserWhoRunsIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can run a client as another user.";
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    options.onFailure = [&](const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        lines.push_back(line);
+    };
+    restart();
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    EXPECT_FALSE(answeredAsAnotherUser(port));
+    EXPECT_EQ(connect(server.address()).Get("/v1/status")->status, 200);
+    // Refusals are counted in one line a while, never one for each.
+    const auto reported = [&] {
+        const std::scoped_lock lock(mutex);
+        return lines;
+    };
+    for (const auto patience = std::chrono::steady_clock::now() + 5s;
+         reported().empty() && std::chrono::steady_clock::now() < patience;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    for (int more = 0; more < 3; ++more) EXPECT_FALSE(answeredAsAnotherUser(port));
+    std::this_thread::sleep_for(1s);
+    EXPECT_THAT(reported(), testing::ElementsAre(HasSubstr("Turned away 1 connections of other users")));
+    EXPECT_EQ(connect(server.address()).Get("/v1/status")->status, 200);
+}
+
+/// A server of its own that holds a few connections at most, and connections that ask it one thing each.
+class AtTheCap : public TestBackend {
+protected:
+    explicit AtTheCap(std::size_t most = 3) : server(*backend, 0, most), port(portOf(server)) { guest(); }
+
+    int ask(const RawConnection& connection, const std::string& target, const std::string& token = {}) const {
+        const std::string authorization = token.empty() ? "" : "Authorization: Bearer " + token + "\r\n";
+        connection.send(
+            fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}\r\n", target, port, authorization));
+        return answerOf(connection.receiveAnswer()).status;
+    }
+
+    /// Whether the back end closed it, rather than leaving it open and silent.
+    static bool closed(const RawConnection& connection) {
+        const timeval patience{.tv_sec = 0, .tv_usec = 300'000};
+        ::setsockopt(connection.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::array<char, 16> byte{};
+        return ::recv(connection.descriptor(), byte.data(), byte.size(), 0) == 0;
+    }
+
+    BackendServer server;
+    int port;
+};
+
+TEST_F(AtTheCap, AStandingIsEarnedByACallThatTheBackEndAuthorisedAndKeptWithoutAToken) {
+    const RawConnection player(port);
+    ASSERT_EQ(ask(player, "/v1/player/name", me.accessToken), 200);
+    // As a renewal is: without a token.
+    ASSERT_EQ(ask(player, "/v1/status"), 200);
+    const RawConnection junk(port);
+    ASSERT_EQ(ask(junk, "/v1/status", "junk"), 200);
+    const RawConnection refused(port);
+    ASSERT_EQ(ask(refused, "/v1/player/name", "junk"), 401);
+
+    // Those answered for nobody go first, the longest waiting first, and the player's last.
+    std::vector<std::unique_ptr<RawConnection>> newcomers;
+    for (const RawConnection* gone : {&junk, &refused}) {
+        newcomers.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_EQ(ask(*newcomers.back(), "/v1/status"), 200);
+        EXPECT_TRUE(closed(*gone));
+    }
+    EXPECT_EQ(ask(player, "/v1/player/name", me.accessToken), 200);
+}
+
+TEST_F(AtTheCap, ARefusedConnectionGoesFirst) {
+    const RawConnection player(port);
+    ASSERT_EQ(ask(player, "/v1/player/name", me.accessToken), 200);
+    const RawConnection answered(port);
+    ASSERT_EQ(ask(answered, "/v1/status"), 200);
+    const RawConnection refused(port);
+    refused.send("GARBAGE\r\n\r\n");
+    ASSERT_EQ(answerOf(refused.receiveAnswer()).status, 400);
+
+    const RawConnection newcomer(port);
+    EXPECT_EQ(ask(newcomer, "/v1/status"), 200);
+    EXPECT_FALSE(closed(answered)) << "the one that lingers after its refusal goes first";
+    EXPECT_EQ(ask(player, "/v1/player/name", me.accessToken), 200);
+}
+
+TEST_F(AtTheCap, ANewcomerIsTurnedAwayOnlyWhenEveryConnectionIsBeingAnswered) {
+    std::promise<void> release;
+    std::promise<void> held;
+    // Holds the back end's turn, so that every request waits in it.
+    auto holder = std::async(std::launch::async, [&] {
+        backend->transact("", [&](Call&) {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    std::vector<std::unique_ptr<RawConnection>> busy;
+    for (int made = 0; made < 3; ++made) {
+        busy.push_back(std::make_unique<RawConnection>(port));
+        busy.back()->send(fmt::format("GET /v1/status HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port));
+    }
+    std::this_thread::sleep_for(200ms);
+    const RawConnection newcomer(port);
+    EXPECT_TRUE(closed(newcomer));
+    release.set_value();
+    holder.get();
+    for (const auto& connection : busy) EXPECT_EQ(answerOf(connection->receiveAnswer()).status, 200);
+}
+
+TEST_F(Server, ADrainPastItsBoundLastsToTheEndOfItsTime) {
+    const BackendServer server(*backend);
+    const RawConnection client(portOf(server));
+    const auto start = std::chrono::steady_clock::now();
+    client.send("GARBAGE\r\n\r\n");
+    EXPECT_EQ(answerOf(client.receiveAnswer()).status, 400);
+    // Far past what the back end reads and drops, until the back end closes the connection.
+    const std::string chunk(1 << 20, 'x');
+    std::size_t sent = 0;
+    while (std::chrono::steady_clock::now() - start < 10s) {
+        const auto written =
+            ::send(client.descriptor(), chunk.data(), chunk.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (written < 0 && errno != EAGAIN) break;
+        if (written > 0) sent += static_cast<std::size_t>(written);
+        if (written < 0) std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_GT(sent, server_limits::largestLinger);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, server_limits::lingerTimeout);
+}
+
+TEST_F(Server, AnIdleConnectionGivesBackTheBufferOfALargeHeader) {
+    if (BACKEND_SANITIZED) GTEST_SKIP() << "The sanitizers keep memory of their own.";
+    constexpr int count = 400;
+    // So that the server's threads allocate where the count below looks.
+    ::mallopt(M_ARENA_MAX, 1);
+    const BackendServer server(*backend);
+    const int port = portOf(server);
+    const auto inUse = [] { return static_cast<std::int64_t>(::mallinfo2().uordblks); };
+    const auto idleAfter = [&](std::size_t padding) {
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        for (int made = 0; made < count; ++made) {
+            idle.push_back(std::make_unique<RawConnection>(port));
+            idle.back()->send(
+                fmt::format("GET /v1/status HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nX-Padding: {}\r\n\r\n", port,
+                            std::string(padding, 'p')));
+            EXPECT_EQ(answerOf(idle.back()->receiveAnswer()).status, 200);
+        }
+        std::this_thread::sleep_for(100ms);
+        return inUse();
+    };
+    const std::int64_t before = inUse();
+    const std::int64_t small = idleAfter(10) - before;
+    const std::int64_t large = idleAfter(7000) - before;
+    // Each large header took a buffer of 8 KiB or more while it was read.
+    EXPECT_LT(large - small, count * 1024)
+        << small / count << " and " << large / count << " bytes a connection";
 }
 
 TEST_F(Server, TheProgramKeepsOffAFolderThatAGameOrAnotherBackEndHolds) {

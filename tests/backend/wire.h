@@ -77,6 +77,8 @@ public:
         return received;
     }
 
+    int descriptor() const { return socket_; }
+
 private:
     int socket_;
 };

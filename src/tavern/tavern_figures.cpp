@@ -106,6 +106,15 @@ std::string rewardRules() {
     };
     for (const Wheel& wheel : stakeWheels) wheelRow(fmt::format("{} gold", wheel.stake), wheel);
     wheelRow("free (daily rewards, adverts)", freeWheel);
+    out += fmt::format(
+        "\nEvery gold staked at a wheel or at the dice, won or lost, adds {} point to the tavern's board "
+        "`{}` (`tavernPointsPerGold`); nothing else earns tavern points.\n",
+        tavernPointsPerGold, tavernBoardId);
+    return out;
+}
+
+/// How the dice pay, from the bet's own rules.
+std::string diceRules() {
     const auto pays = [](int game, int choice) {
         return DiceBet{.game = game, .choice = choice, .stake = 1}.prize();
     };
@@ -116,8 +125,8 @@ std::string rewardRules() {
             if (bet.winsOn(face)) faces.push_back(face);
         return joined(faces);
     };
-    out += fmt::format(
-        "\nThe dice (`RollDice_OddEven`, `RollDice_ExactNumber`) take `choice;stake` and answer the face, "
+    return fmt::format(
+        "The dice (`RollDice_OddEven`, `RollDice_ExactNumber`) take `choice;stake` and answer the face, "
         "0 to {}. The stake is charged whatever the face; a win pays "
         "{} "
         "times the stake on odd or even and {} times on an exact number, the stake included "
@@ -127,11 +136,6 @@ std::string rewardRules() {
         DiceRules::highestFace, pays(DiceRules::ODD_EVEN, DiceRules::ODD), pays(DiceRules::EXACT_NUMBER, 0),
         int{DiceRules::ODD}, winningFaces(DiceRules::ODD_EVEN, DiceRules::ODD), int{DiceRules::EVEN},
         winningFaces(DiceRules::ODD_EVEN, DiceRules::EVEN));
-    out += fmt::format(
-        "\nEvery gold staked at a wheel or at the dice, won or lost, adds {} point to the tavern's board "
-        "`{}` (`tavernPointsPerGold`); nothing else earns tavern points.\n",
-        tavernPointsPerGold, tavernBoardId);
-    return out;
 }
 
 } // namespace
@@ -153,7 +157,7 @@ Figures tavernFigures() {
             {RollDice_ExactNumber::name, "the stake", ""},
         };
     }
-    figures.sections = {rewardRules()};
+    figures.sections = {rewardRules(), diceRules()};
     const auto text = [](const auto& value) { return fmt::format("{}", value); };
     figures.limits = {
         {"Highest face of the die, which counts from 0", text(DiceRules::highestFace), "`DiceRules`"},

@@ -16,6 +16,8 @@ Item {
         height: parent.height
         scale: banner.visible ? 1 - banner.height / height : 1
         transformOrigin: Item.TopLeft
+        // Every control moves under the pointer: the second half of a double click must not land on one.
+        onScaleChanged: Scene.noteChange()
 
         // Behind everything, so it gets only the taps that no control takes.
         MouseArea {

@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 #include "backend/server.h"
 #include "engine/numbers.h"
+#include "engine/system_time.h"
 
 #include <csignal>
 #include <iostream>
@@ -22,15 +23,6 @@ struct CommandLine {
     /// 0 picks a free one.
     int port = 8270;
     bool help = false;
-};
-
-class SystemTime : public DeviceTime {
-    Instant calendar() const override {
-        return std::chrono::floor<Duration>(std::chrono::system_clock::now());
-    }
-    Duration running() const override {
-        return std::chrono::floor<Duration>(std::chrono::steady_clock::now().time_since_epoch());
-    }
 };
 
 CommandLine readCommandLine(std::span<char*> words) {

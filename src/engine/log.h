@@ -17,19 +17,8 @@ struct LogLine {
     std::string text;
     /// Where an exception escaped to: a component, a handler or a task.
     std::string trace;
-    /// What the failure said of itself, for the error panel: none for an exception that says nothing.
-    std::string title;
-    int code = 0;
-};
-
-/// A failure that knows what it was, such as an answer of a server: the error panel shows its own title
-/// and code rather than those of an unexplained exception.
-class NamedFailure {
-public:
-    virtual ~NamedFailure() = default;
-    virtual std::string_view panelTitle() const = 0;
-    /// None when there is nothing to tell.
-    virtual int panelCode() const = 0;
+    /// The exception itself, for a listener that tells one kind of failure from another.
+    std::exception_ptr failure;
 };
 
 /// Hands every line to its listeners: the log file, the error panel, a test. Never log a secret.
@@ -59,13 +48,9 @@ public:
         write({LogKind::Error, fmt::format(format, std::forward<Args>(args)...)});
     }
 
+    /// Called where the exception is caught, which it keeps.
     void exception(const std::exception& failure, std::string trace = {}) const {
-        LogLine line{LogKind::Exception, failure.what(), std::move(trace)};
-        if (const auto* named = dynamic_cast<const NamedFailure*>(&failure)) {
-            line.title = named->panelTitle();
-            line.code = named->panelCode();
-        }
-        write(line);
+        write({LogKind::Exception, failure.what(), std::move(trace), std::current_exception()});
     }
 
     bool debugMode = false;

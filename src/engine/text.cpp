@@ -3,6 +3,7 @@
 #include "engine/read_error.h"
 
 #include <fmt/core.h>
+#include <unicode/uchar.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -37,30 +38,24 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
 
 namespace {
 
-using Range = std::pair<char32_t, char32_t>;
+/// What could break a line, or turn the text around it: controls, line and paragraph separators, and the
+/// marks, embeddings, overrides and isolates of bidirectional text.
+bool unsafeInTypedText(char32_t character) {
+    const auto c = static_cast<UChar32>(character);
+    const auto kind = u_charType(c);
+    return kind == U_CONTROL_CHAR || kind == U_LINE_SEPARATOR || kind == U_PARAGRAPH_SEPARATOR ||
+           u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL);
+}
 
-constexpr std::array<Range, 7> unsafeInTypedText{{
-    {0x00, 0x1F},     // controls, tab and line feed included
-    {0x7F, 0x9F},     // delete and the second controls
-    {0x061C, 0x061C}, // the Arabic letter mark
-    {0x200E, 0x200F}, // the left-to-right and right-to-left marks
-    {0x2028, 0x2029}, // the line and paragraph separators
-    {0x202A, 0x202E}, // embeddings and overrides
-    {0x2066, 0x2069}, // isolates
-}};
-
-/// Spaces, and characters that draw nothing: joiners, fillers, variation selectors and tags.
-constexpr std::array<Range, 22> showsNothing{{
-    {0x0020, 0x0020},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},
-    {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x2000, 0x200D}, {0x202F, 0x202F},
-    {0x205F, 0x2064},   {0x206A, 0x206F},   {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
-    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A},
-    {0xE0000, 0xE007F}, {0xE0100, 0xE01EF},
-}};
-
-bool within(const auto& ranges, char32_t character) {
-    return std::ranges::any_of(
-        ranges, [&](const Range& range) { return character >= range.first && character <= range.second; });
+/// Spaces, and characters that draw nothing: those that a font may ignore, such as joiners, fillers,
+/// variation selectors and tags, and formatting characters, bar the marks that are drawn before a number.
+/// The blank braille pattern draws nothing either, though it is a symbol.
+bool showsNothing(char32_t character) {
+    constexpr UChar32 blankBraille = 0x2800;
+    const auto c = static_cast<UChar32>(character);
+    return c == blankBraille || u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) ||
+           u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           (u_charType(c) == U_FORMAT_CHAR && !u_hasBinaryProperty(c, UCHAR_PREPENDED_CONCATENATION_MARK));
 }
 
 } // namespace
@@ -68,10 +63,8 @@ bool within(const auto& ranges, char32_t character) {
 TypedTextProblem typedTextProblem(std::string_view text) {
     const auto characters = decodeUtf8(text);
     if (!characters) return TypedTextProblem::NotText;
-    if (std::ranges::any_of(*characters, [](char32_t c) { return within(unsafeInTypedText, c); }))
-        return TypedTextProblem::Unsafe;
-    if (std::ranges::all_of(*characters, [](char32_t c) { return within(showsNothing, c); }))
-        return TypedTextProblem::Blank;
+    if (std::ranges::any_of(*characters, unsafeInTypedText)) return TypedTextProblem::Unsafe;
+    if (std::ranges::all_of(*characters, showsNothing)) return TypedTextProblem::Blank;
     return TypedTextProblem::None;
 }
 

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "engine/log.h"
-
 #include <stdexcept>
 #include <string>
 
 namespace orvanta {
 
 /// A hosted service could not be reached, timed out, or turned a request down.
-class RequestFailure : public std::runtime_error, public NamedFailure {
+class RequestFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     /// The server answered, but not with success.
     RequestFailure(const std::string& message, int answeredStatus)
         : std::runtime_error(message), status(answeredStatus) {}
-
-    /// The header of the panel for what a back end answers.
-    std::string_view panelTitle() const override { return panelCode() == 0 ? "" : "API Response"; }
-    int panelCode() const override { return status; }
 
     /// The status with which the server answered; 0 when no answer came.
     int status = 0;
@@ -32,8 +26,6 @@ public:
 class FunctionError : public RequestFailure {
 public:
     FunctionError(int errorCode, const std::string& message) : RequestFailure(message), code(errorCode) {}
-
-    int panelCode() const override { return code; }
 
     int code;
 };

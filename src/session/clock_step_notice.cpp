@@ -1,8 +1,17 @@
 #include "session/clock_step_notice.h"
 
+#include "city/defense.h"
+#include "collection/active_tokens.h"
+#include "economy/deposit_withdraw.h"
+#include "economy/lottery.h"
+#include "economy/rewarded_ads_button.h"
+#include "economy/stake.h"
+#include "missions/daily_quest.h"
+#include "missions/missions.h"
 #include "session/player.h"
 #include "session/resources.h"
 #include "session/screens/error_menu.h"
+#include "tavern/daily_rewards.h"
 
 #include <array>
 
@@ -48,8 +57,20 @@ void ClockStepNotice::update() {
 }
 
 Task<> ClockStepNotice::refresh() {
+    // Everything that the game holds with a moment in it: the town's timers, the missions', the quests',
+    // the adverts', the daily reward's, the tokens', the stake's, the withdrawal's, the week's. The events
+    // of the day are brought again when the day changes.
     co_await get<Resources>().updateResources();
     co_await get<Player>().getInventory();
+    co_await get<Missions>().GetMissions();
+    co_await get<DailyQuest>().CheckDailyCode();
+    co_await get<RewardedAdsButton>().CheckRewards();
+    co_await get<DailyRewards>().CheckDailyRewards();
+    co_await get<ActiveTokens>().GetToken();
+    co_await get<Stake>().UpdateStakedGold();
+    co_await get<DepositWithdraw>().CheckTimeWithdraw();
+    co_await get<Lottery>().GetWeek();
+    co_await get<Defense>().GetCurrentAttack();
 }
 
 } // namespace orvanta

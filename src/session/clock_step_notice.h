@@ -6,7 +6,7 @@ namespace orvanta {
 
 /// Once the clock has believed a calendar put back far, as after a clock that ran ahead was put right, the
 /// back end has moved every moment of the save back with it. This says so to the player, once a step, and
-/// brings the timers that the game holds from the back end again.
+/// brings every moment that the game holds from the back end again.
 class ClockStepNotice : public Component {
 public:
     explicit ClockStepNotice(Node& parent) : Component(parent, "ClockStepNotice") {}

@@ -1,7 +1,6 @@
 #include "shell/desktop.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
@@ -11,18 +10,6 @@
 #include <csignal>
 
 namespace orvanta {
-
-Instant SystemTime::calendar() const {
-    return std::chrono::floor<Duration>(std::chrono::system_clock::now());
-}
-
-Duration SystemTime::running() const {
-    return std::chrono::floor<Duration>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
-Duration SystemTime::offsetFromUtc() const {
-    return std::chrono::seconds{QDateTime::currentDateTime().offsetFromUtc()};
-}
 
 std::uint64_t SystemEntropy::next() {
     return QRandomGenerator::system()->generate64();

@@ -2,16 +2,9 @@
 
 #include "engine/device.h"
 #include "engine/random.h"
-#include "engine/time.h"
+#include "engine/system_time.h"
 
 namespace orvanta {
-
-class SystemTime : public DeviceTime {
-public:
-    Instant calendar() const override;
-    Duration running() const override;
-    Duration offsetFromUtc() const override;
-};
 
 class SystemEntropy : public Entropy {
 public:

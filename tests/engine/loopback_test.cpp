@@ -132,17 +132,29 @@ TEST(Utf8, OnlyTheShortestFormOfRealCharactersIsText) {
 TEST(TypedText, OneRuleRefusesWhatCouldBreakALineOrHideItself) {
     using enum TypedTextProblem;
     const std::vector<std::pair<std::string_view, TypedTextProblem>> texts{
-        {"Falcon", None},         {"A\u00f1il \u00e9t\u00e9", None},
-        {"\u7530\u4e2d", None},   {"Zo\u00eb\u200B", None}, // a zero-width space beside letters hides nothing
-        {"\U0001F985", None},     {"", Blank},
-        {"   ", Blank},           {"\u200B\u200B", Blank},
+        {"Falcon", None},
+        {"A\u00f1il \u00e9t\u00e9", None},
+        {"\u7530\u4e2d", None},
+        {"Zo\u00eb\u200B", None}, // a zero-width space beside letters hides nothing
+        {"\U0001F985", None},
+        {"", Blank},
+        {"   ", Blank},
+        {"\u200B\u200B", Blank},
         {"\u3164", Blank},        // the Hangul filler
         {"\u2800 \u00a0", Blank}, // the blank braille pattern and a no-break space
-        {"\uFE0F\u2060", Blank},  {"a\tb", Unsafe},
-        {"a\nb", Unsafe},         {"a\u0085b", Unsafe},
-        {"a\u2028b", Unsafe},     {"a\u2029b", Unsafe},
-        {"\u202Eevil", Unsafe},   {"\u2067x", Unsafe},
-        {"\u200Fx", Unsafe},      {"a\xC0\xAF", NotText},
+        {"\uFE0F\u2060", Blank},
+        // A shorthand format control, an Egyptian joiner and a Hangul choseong filler.
+        {"\U0001BCA0\U00013430\u115F", Blank},
+        {"\u0600", None}, // the Arabic number sign is drawn
+        {"a\tb", Unsafe},
+        {"a\nb", Unsafe},
+        {"a\u0085b", Unsafe},
+        {"a\u2028b", Unsafe},
+        {"a\u2029b", Unsafe},
+        {"\u202Eevil", Unsafe},
+        {"\u2067x", Unsafe},
+        {"\u200Fx", Unsafe},
+        {"a\xC0\xAF", NotText},
         {"\xFF", NotText},
     };
     for (const auto& [text, problem] : texts)

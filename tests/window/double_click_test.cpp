@@ -1,4 +1,5 @@
 #include "backend/collection/items.h"
+#include "economy/banner_ads.h"
 #include "tour/areas.h"
 #include "tour/bindings.h"
 
@@ -70,6 +71,17 @@ TEST(SeparateClicks, CountFromPressToPressHoweverLongEachPressIsHeld) {
         EXPECT_LT(game.gold(), gold);
         player.settle();
     }
+}
+
+TEST(DoubleClick, TheSecondHalfLandsOnNothingThatMovedUnderThePointer) {
+    TestGame game;
+    WindowDriver player(game);
+    player.playAsGuest();
+    game.get<BannerAds>().ShowBannerAd();
+    player.settle();
+    // Hiding the banner gives its strip back to the town, whose controls grow under the pointer.
+    player.doubleTap("Hide advert");
+    EXPECT_FALSE(player.sees("Hide advert"));
 }
 
 TEST(SeparateClicks, AStepCountsEachClickOfADoubleClick) {

@@ -1,8 +1,26 @@
 #include "session/screens/error_handler.h"
 
+#include "services/failures.h"
 #include "session/cloud_api.h"
 
 namespace orvanta {
+namespace {
+
+/// The code of a refusal, or the status of an answer that was no success; none for any other failure.
+int answeredCode(const std::exception_ptr& failure) {
+    if (!failure) return 0;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FunctionError& refusal) {
+        return refusal.code;
+    } catch (const RequestFailure& unanswered) {
+        return unanswered.status;
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace
 
 ErrorHandler::ErrorHandler(Node& parent) : Component(parent, "ErrorHandler") {
     expose("Close", &ErrorHandler::Close);
@@ -24,8 +42,8 @@ void ErrorHandler::HandleException(const LogLine& line) {
     if (line.kind != LogKind::Exception) return;
     log().info("Exception Handler: {}", line.trace);
     log().info("Exception Handler: {}", line.text);
-    // A failure that says what it was keeps its own title and code; any other is an unexplained exception.
-    if (line.code != 0) return Open(line.title, line.text, line.code);
+    // What a back end answered keeps its own code; any other failure is an unexplained exception.
+    if (const int code = answeredCode(line.failure); code != 0) return Open("API Response", line.text, code);
     Open("Exception", line.text, CloudApi::Http::UnprocessableEntity);
 }
 

@@ -17,7 +17,8 @@ namespace orvanta {
 namespace {
 
 constexpr double frameMilliseconds = 1000.0 / 30;
-constexpr std::chrono::milliseconds probeTimeLimit = std::chrono::minutes{5};
+/// The server's probe alone waits out crowds, sign-ins and guests for some minutes.
+constexpr std::chrono::milliseconds probeTimeLimit = std::chrono::minutes{10};
 /// Qt's own offscreen display is too small for the game's window.
 constexpr auto fullHdDisplay = R"({"screens": [{"name": "bench", "width": 1920, "height": 1080}]})";
 

@@ -617,15 +617,27 @@ TEST_F(Server, AtTheCapTheConnectionsThatProveLeastGoFirstAndAPlayersLast) {
 }
 
 /// Asks for the status from a child that has become another user of the machine, and gives whether it was
-/// answered.
+/// answered. The child only makes system calls: another thread may have held the allocator's lock when it
+/// was forked.
 bool answeredAsAnotherUser(int port) {
     constexpr uid_t nobody = 65534;
+    const std::string request = fmt::format("GET /v1/status HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port);
+    constexpr std::string_view answered = "HTTP/1.1 200";
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
-        const RawConnection connection(port);
-        connection.send(fmt::format("GET /v1/status HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port));
-        ::_exit(answerOf(connection.receiveAnswer()).status == 200 ? 0 : 1);
+        const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(1);
+        if (::send(connection, request.data(), request.size(), MSG_NOSIGNAL) < 0) ::_exit(1);
+        std::array<char, answered.size()> start{};
+        const auto size = ::recv(connection, start.data(), start.size(), MSG_WAITALL);
+        ::_exit(size == static_cast<ssize_t>(start.size()) &&
+                        std::string_view(start.data(), start.size()) == answered
+                    ? 0
+                    : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -12,8 +12,8 @@
 namespace orvanta {
 
 /// Threads that work out the back end's answers. The one that became idle last takes the next request, so
-/// that a game's calls one after another find its caches warm. Not `asio::thread_pool`: it wakes any of its
-/// threads, and that cost half a millisecond a call.
+/// that a game's calls one after another find its caches warm. Not `asio::thread_pool`: it wakes whichever
+/// of its threads the system picks, so that such calls would often start on a cold one.
 class Workers {
 public:
     explicit Workers(std::size_t count);

@@ -96,8 +96,9 @@ void giveBackMemory(Hub& hub) {
 /// In one line a while, so that a neighbour who knocks without end does not fill the log.
 void reportStrangers(Hub& hub, std::chrono::steady_clock::time_point now) {
     if (hub.strangersTurnedAway == 0 || now - hub.strangersReported < strangersReportInterval) return;
-    hub.backend.report(fmt::format("Turned away {} connections of other users of this machine.",
-                                   std::exchange(hub.strangersTurnedAway, 0)));
+    const auto count = std::exchange(hub.strangersTurnedAway, 0);
+    hub.backend.report(fmt::format("Turned away {} connection{} of other users of this machine.", count,
+                                   count == 1 ? "" : "s"));
     hub.strangersReported = now;
 }
 

@@ -54,6 +54,8 @@ void Connection::close() {
 /// in whole by the idle time from now: the hub closes one that sends nothing, and the stream's deadline one
 /// that has started.
 void Connection::awaitRequest() {
+    // The hub hung up on idle connections while this one was written: it would wait for ever.
+    if (hub_.stopping) return close();
     parser_.reset();
     interim_.reset();
     response_.reset();

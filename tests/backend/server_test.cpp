@@ -669,7 +669,7 @@ TEST_F(Server, ServesOnlyTheProgramsOfTheUserWhoRunsIt) {
     }
     for (int more = 0; more < 3; ++more) EXPECT_FALSE(answeredAsAnotherUser(port));
     std::this_thread::sleep_for(1s);
-    EXPECT_THAT(reported(), testing::ElementsAre(HasSubstr("Turned away 1 connections of other users")));
+    EXPECT_THAT(reported(), testing::ElementsAre(HasSubstr("Turned away 1 connection of other users")));
     EXPECT_EQ(connect(server.address()).Get("/v1/status")->status, 200);
 }
 
